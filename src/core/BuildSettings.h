@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+namespace zel {
+
+// Values the build supplies (secrets, addresses). Tests override them with their own.
+struct BuildSettings {
+  std::string save_key;
+  std::string progress_salt;
+  std::string server_host_pl;
+  std::string server_host_other;
+  std::string analytics_id;
+  std::string rate_us_link;
+  std::string policy_link;
+  std::string contest_link;
+
+  // The values this binary was built with.
+  static BuildSettings FromBuild();
+};
+
+}  // namespace zel

@@ -1,0 +1,16 @@
+#pragma once
+#include "core/GameObject.h"
+
+namespace zel {
+
+// The splash with the language's logo shown once between loading and the first map.
+class LogoController : public GameObject {
+ public:
+  static constexpr double time_to_show_logo = 2.2;
+  void OnCreate() override;
+  void OnTimer(int n) override;
+  void OnDraw(Canvas& canvas) override;
+  std::string logo;
+};
+
+}  // namespace zel

@@ -1,0 +1,45 @@
+#pragma once
+#include "core/GameObject.h"
+
+namespace zel {
+
+// A cloud that drifts over the map a little faster than the map scrolls.
+class Cloud : public GameObject {
+ public:
+  void OnCreate() override;
+  void OnStep() override;
+  double initial_y = 0;
+  double m = 0;
+};
+
+// The top end of a world map: clouds, the sky above them and a line of text.
+class World_1_Clouds : public GameObject {
+ public:
+  void OnCreate() override;
+  void OnDraw(Canvas& canvas) override;
+  std::string text;
+  double text_scale = 1;
+};
+
+// The bottom end of a world map: mountains and the ground below them.
+class World_1_Moutains : public GameObject {
+ public:
+  void OnCreate() override;
+  void OnDraw(Canvas& canvas) override;
+};
+
+// The world's ground art, repeated down the whole map.
+class WorldBackground : public GameObject {
+ public:
+  explicit WorldBackground(int world) : world_(world) {}
+  void OnCreate() override;
+  void OnDraw(Canvas& canvas) override;
+
+ private:
+  int world_;
+};
+
+// Registers the scenery kinds that world layouts place.
+void RegisterSceneryKinds(LayoutKinds& kinds);
+
+}  // namespace zel

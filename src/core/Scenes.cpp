@@ -1,0 +1,69 @@
+#include "core/Scenes.h"
+
+#include "core/Display.h"
+#include "core/LoadingController.h"
+#include "core/LogoController.h"
+#include "core/MapScenery.h"
+#include "core/SceneCovers.h"
+#include "core/WorldHelpers.h"
+
+namespace zel {
+
+namespace {
+
+// Until the map's own controller is wired in, a world scene shows its scenery from the
+// bottom of the map, where a player starts.
+class WorldSceneryViewer : public GameObject {
+ public:
+  void OnCreate() override {
+    View& v = scene().view();
+    v.y = std::max(0.0, scene().height() - v.h);
+    scene().Create<EnterRoomAnimation>();
+  }
+};
+
+void PopulateWorld(Game& game, Scene& scene, int world) {
+  scene.Create<InitObject>();
+  scene.Create<WorldBackground>(world);
+  const SceneLayout* layout = game.WorldLayout(world);
+  if (layout) {
+    LayoutKinds kinds;
+    RegisterSceneryKinds(kinds);
+    kinds.Populate(scene, *layout, game.log);
+  }
+  if (game.hooks.populate_world && layout)
+    game.hooks.populate_world(game, scene, world, *layout);
+  else
+    scene.Create<WorldSceneryViewer>();
+}
+
+}  // namespace
+
+void RegisterCoreScenes(Game& game) {
+  Engine& e = game.engine;
+  e.RegisterScene("Loading", {1080, 1920, [](Scene& s) {
+                                s.Create<LoadingController>();
+                                s.Create<EnterLoadingRoomAndroidAnimation>();
+                              }});
+  e.RegisterScene("Logo", {1080, 1920, [](Scene& s) { s.Create<LogoController>(); }});
+  for (int w = 1; w <= kWorldScenes; ++w) {
+    const SceneLayout* layout = game.WorldLayout(w);
+    if (!layout) continue;
+    e.RegisterScene(GetRoomForCurrentWorld(w),
+                    {layout->width, layout->height, [&game, w](Scene& s) {
+                       s.background = Color::Rgb(76, 129, 132);
+                       PopulateWorld(game, s, w);
+                     }});
+  }
+  // Art of every object kind, for the warm-up at start.
+  e.RegisterKindArt("LeaveRoomAnimation", kCoverSprite);
+  e.RegisterKindArt("LogoController", "spr_splash");
+  e.RegisterKindArt("LogoController_logo", "spr_logo_" + game.globals.LanguageCode);
+  e.RegisterKindArt("Cloud_1", "spr_cloud_1");
+  e.RegisterKindArt("Cloud_2", "spr_cloud_2");
+  e.RegisterKindArt("Cloud_3", "spr_cloud_3");
+  e.RegisterKindArt("World_1_Clouds", "spr_map_top_clouds");
+  e.RegisterKindArt("World_1_Moutains", "spr_map_mountains");
+}
+
+}  // namespace zel

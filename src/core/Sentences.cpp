@@ -1,0 +1,111 @@
+#include "core/Sentences.h"
+
+#include <cmath>
+#include <numeric>
+#include <vector>
+
+#include "core/Game.h"
+#include "core/Language.h"
+
+namespace zel {
+
+std::string SentenceFileName(const std::string& lang, int world) {
+  return "worlds_sentences/world_sentences_" + std::to_string(world) + "_" + lang + ".ini";
+}
+
+std::string SentenceOrderFileName(int world) {
+  return "RandomSentences/world_" + std::to_string(world) + "_random_sentences.ini";
+}
+
+void InitializeSentencesNumberPerCategory(Game& game) {
+  game.SentencesNumberPerCategory.clear();
+  for (int n = 1;; ++n) {
+    const IniFile* ini = game.data_ini.Get(SentenceFileName(game.globals.LanguageCode, n));
+    if (!ini) break;
+    double count = -1;
+    if (!ini->HasKey("info", "count_of_sentences") ||
+        !IniFile::ParseReal(ini->ReadString("info", "count_of_sentences"), count) || count < 1 ||
+        count > 100000) {
+      game.log.Warn("sentence file of world " + std::to_string(n) + " has no usable count");
+      continue;
+    }
+    game.SentencesNumberPerCategory[std::to_string(n)] = static_cast<int>(count);
+  }
+}
+
+void RandomizeAndSaveWorldSentences(Game& game, int world_id, int number_of_sentences,
+                                    int force) {
+  const std::string order_file = SentenceOrderFileName(world_id);
+  const std::string key = std::to_string(world_id);
+  UserPreferences& prefs = game.userPreferences();
+  const int count = number_of_sentences;
+  if (!game.files.Exists(order_file) || force == 1) {
+    // A fresh order; no position of an older, longer order may survive.
+    game.files.Delete(order_file);
+    std::vector<int> ids(static_cast<size_t>(std::max(count, 0)));
+    std::iota(ids.begin(), ids.end(), 0);
+    if (game.globals.ShuffleSentences == 1) game.random.Shuffle(ids);
+    IniFile order;
+    for (size_t j = 0; j < ids.size(); ++j)
+      order.WriteReal(std::to_string(j), "question_id", ids[j]);
+    SaveIni(game.files, order_file, order);
+    prefs.current_question_number_per_category[key] = 0;
+    prefs.total_questions_number_per_category[key] = count;
+    SaveUserPreferences(game);
+    return;
+  }
+  auto recorded_it = prefs.total_questions_number_per_category.find(key);
+  int recorded = recorded_it == prefs.total_questions_number_per_category.end() ? 0 : recorded_it->second;
+  if (count <= recorded) return;
+  // The world has grown: the new sentences join the end of the running order.
+  std::vector<int> fresh(static_cast<size_t>(count - recorded));
+  std::iota(fresh.begin(), fresh.end(), recorded);
+  if (game.globals.ShuffleSentences == 1) game.random.Shuffle(fresh);
+  IniFile order = LoadIni(game.files, order_file, &game.log);
+  for (size_t j = 0; j < fresh.size(); ++j)
+    order.WriteReal(std::to_string(recorded + static_cast<int>(j)), "question_id", fresh[j]);
+  SaveIni(game.files, order_file, order);
+  prefs.total_questions_number_per_category[key] = count;
+  SaveUserPreferences(game);
+}
+
+void RandomizeAndSaveAllWorldsSentences(Game& game, const std::map<std::string, int>& sentences,
+                                        int force) {
+  for (const auto& [world, count] : sentences) {
+    double w = 0;
+    if (!IniFile::ParseReal(world, w)) continue;
+    RandomizeAndSaveWorldSentences(game, static_cast<int>(w), count, force);
+  }
+}
+
+Sentence GetNextSentence(Game& game, int world_id) {
+  UserPreferences& prefs = game.userPreferences();
+  const std::string key = std::to_string(world_id);
+  auto pos_it = prefs.current_question_number_per_category.find(key);
+  int position = pos_it == prefs.current_question_number_per_category.end() ? 0 : pos_it->second;
+
+  IniFile order = LoadIni(game.files, SentenceOrderFileName(world_id), &game.log);
+  double raw_id = order.ReadReal(std::to_string(position), "question_id", 0);
+  long long id = std::isfinite(raw_id) ? static_cast<long long>(raw_id) : 0;
+
+  std::string text, hint;
+  if (const IniFile* file = game.data_ini.Get(SentenceFileName(game.globals.LanguageCode, world_id))) {
+    std::string section = "question_" + std::to_string(id);
+    text = file->ReadString(section, "question_text", "");
+    hint = file->ReadString(section, "hint", "");
+  }
+  Sentence result{StringUpperPolishCharacters(text), StringUpperPolishCharacters(hint)};
+
+  auto count_it = game.SentencesNumberPerCategory.find(key);
+  int count = count_it == game.SentencesNumberPerCategory.end() ? 0 : count_it->second;
+  if (position + 1 < count) {
+    prefs.current_question_number_per_category[key] = position + 1;
+  } else {
+    // The cycle is over: a new order, drawn independently of the last one.
+    RandomizeAndSaveWorldSentences(game, world_id, count, 1);
+  }
+  SaveUserPreferences(game);
+  return result;
+}
+
+}  // namespace zel

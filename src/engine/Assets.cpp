@@ -1,0 +1,228 @@
+#include "engine/Assets.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cmath>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "engine/Utf8.h"
+
+namespace zel {
+
+namespace fs = std::filesystem;
+
+Assets::Assets(fs::path root, Logger& log) : root_(std::move(root)), log_(log) {
+  if (TTF_Init() == 0) {
+    ttf_ready_ = true;
+  } else {
+    log_.Error(std::string("font engine did not start: ") + TTF_GetError());
+  }
+}
+
+Assets::~Assets() {
+  for (auto& [k, t] : textures_)
+    if (t) SDL_DestroyTexture(t);
+  for (auto& [k, f] : faces_)
+    if (f) TTF_CloseFont(f);
+  if (ttf_ready_) TTF_Quit();
+}
+
+void Assets::LogMissingOnce(const std::string& what) {
+  if (missing_.insert(what).second) log_.Warn("missing asset: " + what);
+}
+
+void Assets::LoadSpriteMetadata() {
+  metadata_loaded_ = true;
+  std::error_code ec;
+  fs::path dir = root_ / "art";
+  if (!fs::is_directory(dir, ec)) return;
+  for (const auto& entry : fs::directory_iterator(dir, ec)) {
+    if (entry.path().extension() != ".ini") continue;
+    std::ifstream in(entry.path());
+    std::string line, section;
+    while (std::getline(in, line)) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (line.size() > 2 && line.front() == '[' && line.back() == ']') {
+        section = line.substr(1, line.size() - 2);
+        continue;
+      }
+      auto eq = line.find('=');
+      if (eq == std::string::npos || section.empty()) continue;
+      std::string key = line.substr(0, eq);
+      double value = std::atof(line.c_str() + eq + 1);
+      auto& o = origins_.try_emplace(section, std::make_pair(NAN, NAN)).first->second;
+      if (key == "origin_x") o.first = value;
+      if (key == "origin_y") o.second = value;
+    }
+  }
+}
+
+namespace {
+// Reads the intrinsic size of an SVG from its width/height (or viewBox) attributes.
+bool SvgSize(const fs::path& file, double& w, double& h) {
+  std::ifstream in(file);
+  if (!in) return false;
+  std::string head(4096, '\0');
+  in.read(head.data(), static_cast<std::streamsize>(head.size()));
+  head.resize(static_cast<size_t>(in.gcount()));
+  auto svg = head.find("<svg");
+  if (svg == std::string::npos) return false;
+  auto end = head.find('>', svg);
+  std::string tag = head.substr(svg, end == std::string::npos ? std::string::npos : end - svg);
+  std::smatch m;
+  static const std::regex kW(R"(\swidth\s*=\s*"([0-9.]+))"), kH(R"(\sheight\s*=\s*"([0-9.]+))");
+  static const std::regex kBox(R"(viewBox\s*=\s*"\s*[-0-9.]+[\s,]+[-0-9.]+[\s,]+([0-9.]+)[\s,]+([0-9.]+))");
+  if (std::regex_search(tag, m, kW)) w = std::stod(m[1]);
+  if (std::regex_search(tag, m, kH)) h = std::stod(m[1]);
+  if ((w <= 0 || h <= 0) && std::regex_search(tag, m, kBox)) {
+    w = std::stod(m[1]);
+    h = std::stod(m[2]);
+  }
+  return w > 0 && h > 0;
+}
+}  // namespace
+
+std::unique_ptr<SpriteInfo> Assets::ScanSprite(const std::string& name) {
+  if (!metadata_loaded_) LoadSpriteMetadata();
+  auto info = std::make_unique<SpriteInfo>();
+  std::error_code ec;
+  fs::path single = root_ / "art" / (name + ".svg");
+  if (fs::exists(single, ec)) {
+    info->files.push_back(single);
+  } else {
+    for (int f = 0;; ++f) {
+      fs::path p = root_ / "art" / (name + "_f" + std::to_string(f) + ".svg");
+      if (!fs::exists(p, ec)) break;
+      info->files.push_back(p);
+    }
+  }
+  if (info->files.empty()) return nullptr;
+  if (!SvgSize(info->files.front(), info->width, info->height)) {
+    log_.Warn("sprite " + name + " has no readable size");
+    return nullptr;
+  }
+  info->frame_count = static_cast<int>(info->files.size());
+  info->origin_x = info->width / 2;
+  info->origin_y = info->height / 2;
+  auto o = origins_.find(name);
+  if (o != origins_.end()) {
+    if (!std::isnan(o->second.first)) info->origin_x = o->second.first;
+    if (!std::isnan(o->second.second)) info->origin_y = o->second.second;
+  }
+  return info;
+}
+
+const SpriteInfo* Assets::Sprite(const std::string& name) {
+  auto it = sprites_.find(name);
+  if (it != sprites_.end()) return it->second.get();
+  auto info = ScanSprite(name);
+  if (!info) LogMissingOnce("sprite " + name);
+  auto* raw = info.get();
+  sprites_[name] = std::move(info);
+  return raw;
+}
+
+void Assets::BindRenderer(SDL_Renderer* renderer, double scale) {
+  if (renderer == renderer_ && std::abs(scale - scale_) < 1e-9) return;
+  for (auto& [k, t] : textures_)
+    if (t) SDL_DestroyTexture(t);
+  textures_.clear();
+  renderer_ = renderer;
+  scale_ = scale;
+}
+
+SDL_Texture* Assets::Texture(const std::string& name, int frame) {
+  if (!renderer_) return nullptr;
+  auto key = std::make_pair(name, frame);
+  auto it = textures_.find(key);
+  if (it != textures_.end()) return it->second;
+  SDL_Texture* tex = nullptr;
+  const SpriteInfo* info = Sprite(name);
+  if (info && info->frame_count > 0) {
+    int f = ((frame % info->frame_count) + info->frame_count) % info->frame_count;
+    int wpx = std::max(1, static_cast<int>(std::lround(info->width * scale_)));
+    int hpx = std::max(1, static_cast<int>(std::lround(info->height * scale_)));
+    SDL_RWops* rw = SDL_RWFromFile(info->files[f].string().c_str(), "rb");
+    SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, wpx, hpx) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (surface) {
+      tex = SDL_CreateTextureFromSurface(renderer_, surface);
+      SDL_FreeSurface(surface);
+      if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    }
+    if (!tex) LogMissingOnce("art file " + info->files[f].string());
+  }
+  textures_[key] = tex;
+  return tex;
+}
+
+void Assets::Warm(const std::string& name) {
+  const SpriteInfo* info = Sprite(name);
+  if (!info) return;
+  for (int f = 0; f < info->frame_count; ++f) Texture(name, f);
+}
+
+void Assets::RegisterFont(const std::string& name, FontInfo info) { fonts_[name] = std::move(info); }
+
+const FontInfo* Assets::Font(const std::string& name) const {
+  auto it = fonts_.find(name);
+  return it == fonts_.end() ? nullptr : &it->second;
+}
+
+TTF_Font* Assets::OpenFace(const fs::path& file, int size) {
+  if (!ttf_ready_) return nullptr;
+  FaceKey key{file.string(), size};
+  auto it = faces_.find(key);
+  if (it != faces_.end()) return it->second;
+  TTF_Font* f = TTF_OpenFont(file.string().c_str(), size);
+  if (!f) LogMissingOnce("font file " + file.string());
+  faces_[key] = f;
+  return f;
+}
+
+TTF_Font* Assets::Face(const std::string& name, int pixel_size, const std::string& for_text) {
+  const FontInfo* info = Font(name);
+  if (!info) {
+    LogMissingOnce("font " + name);
+    return nullptr;
+  }
+  pixel_size = std::max(1, pixel_size);
+  TTF_Font* main = OpenFace(info->file, pixel_size);
+  if (!main || info->fallback.empty() || for_text.empty()) return main;
+  for (char32_t cp : DecodeUtf8(for_text)) {
+    if (cp < 0x80) continue;
+    if (!TTF_GlyphIsProvided32(main, static_cast<Uint32>(cp))) {
+      TTF_Font* fb = OpenFace(info->fallback, pixel_size);
+      return fb ? fb : main;
+    }
+  }
+  return main;
+}
+
+double Assets::TextWidth(const std::string& font, const std::string& text) {
+  const FontInfo* info = Font(font);
+  if (!info || text.empty()) return 0;
+  int px = static_cast<int>(std::lround(info->size));
+  TTF_Font* face = Face(font, px, text);
+  if (!face) return 0;
+  int w = 0, h = 0;
+  if (TTF_SizeUTF8(face, text.c_str(), &w, &h) != 0) return 0;
+  return w * (info->size / px);
+}
+
+double Assets::LineHeight(const std::string& font) {
+  const FontInfo* info = Font(font);
+  if (!info) return 0;
+  int px = static_cast<int>(std::lround(info->size));
+  TTF_Font* face = Face(font, px, "");
+  if (!face) return info->size;
+  return TTF_FontLineSkip(face) * (info->size / px);
+}
+
+fs::path Assets::SoundFile(const std::string& name) const { return root_ / "sounds" / (name + ".wav"); }
+
+}  // namespace zel

@@ -1,0 +1,98 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Logger.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace zel {
+
+// What the game knows about a sprite before any pixel is drawn: its size in scene units,
+// its origin and its frames (one SVG file per frame).
+struct SpriteInfo {
+  double width = 0, height = 0;
+  double origin_x = 0, origin_y = 0;
+  int frame_count = 0;
+  std::vector<std::filesystem::path> files;
+};
+
+struct FontInfo {
+  std::filesystem::path file;
+  std::filesystem::path fallback;  // used for a text with a glyph the main face lacks
+  double size = 32;                // scene units
+};
+
+// Sprites, fonts and sounds by name. Art is SVG under <root>/art, rendered at load for the
+// display's scale; a missing asset logs one line and is then ignored.
+class Assets {
+ public:
+  Assets(std::filesystem::path root, Logger& log);
+  ~Assets();
+  Assets(const Assets&) = delete;
+  Assets& operator=(const Assets&) = delete;
+
+  const std::filesystem::path& root() const { return root_; }
+
+  // --- sprites ---
+  const SpriteInfo* Sprite(const std::string& name);
+  bool HasSprite(const std::string& name) { return Sprite(name) != nullptr; }
+  // Binds the renderer textures are made for and the pixels per scene unit.
+  void BindRenderer(SDL_Renderer* renderer, double scale);
+  SDL_Renderer* renderer() const { return renderer_; }
+  double scale() const { return scale_; }
+  // The texture of one frame (loaded on first use), or nullptr.
+  SDL_Texture* Texture(const std::string& name, int frame);
+  // Loads every frame of a sprite into video memory now.
+  void Warm(const std::string& name);
+  int loaded_textures() const { return static_cast<int>(textures_.size()); }
+
+  // --- fonts ---
+  void RegisterFont(const std::string& name, FontInfo info);
+  bool HasFont(const std::string& name) const { return fonts_.count(name) > 0; }
+  const FontInfo* Font(const std::string& name) const;
+  // The face of a font opened at a pixel size; `for_text` picks the fallback when needed.
+  TTF_Font* Face(const std::string& name, int pixel_size, const std::string& for_text);
+  // Width of one line of text in scene units at the font's own size.
+  double TextWidth(const std::string& font, const std::string& text);
+  double LineHeight(const std::string& font);
+
+  // --- sounds ---
+  std::filesystem::path SoundFile(const std::string& name) const;
+
+  void LogMissingOnce(const std::string& what);
+
+ private:
+  struct FaceKey {
+    std::string file;
+    int size;
+    bool operator<(const FaceKey& o) const {
+      return file != o.file ? file < o.file : size < o.size;
+    }
+  };
+  TTF_Font* OpenFace(const std::filesystem::path& file, int size);
+  void LoadSpriteMetadata();
+  std::unique_ptr<SpriteInfo> ScanSprite(const std::string& name);
+
+  std::filesystem::path root_;
+  Logger& log_;
+  SDL_Renderer* renderer_ = nullptr;
+  double scale_ = 1;
+  bool metadata_loaded_ = false;
+  std::map<std::string, std::pair<double, double>> origins_;
+  std::unordered_map<std::string, std::unique_ptr<SpriteInfo>> sprites_;
+  std::set<std::string> missing_;
+  std::map<std::pair<std::string, int>, SDL_Texture*> textures_;
+  std::map<std::string, FontInfo> fonts_;
+  std::map<FaceKey, TTF_Font*> faces_;
+  bool ttf_ready_ = false;
+};
+
+}  // namespace zel

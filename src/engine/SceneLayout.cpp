@@ -1,0 +1,67 @@
+#include "engine/SceneLayout.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/Scene.h"
+
+namespace zel {
+
+std::optional<SceneLayout> SceneLayout::Load(const std::filesystem::path& file, Logger& log) {
+  std::ifstream in(file);
+  if (!in) {
+    log.Error("scene layout missing: " + file.string());
+    return std::nullopt;
+  }
+  std::stringstream ss;
+  ss << in.rdbuf();
+  auto j = nlohmann::json::parse(ss.str(), nullptr, false);
+  if (j.is_discarded() || !j.is_object()) {
+    log.Error("scene layout is not valid JSON: " + file.string());
+    return std::nullopt;
+  }
+  SceneLayout layout;
+  auto num = [](const nlohmann::json& v, double def) { return v.is_number() ? v.get<double>() : def; };
+  layout.width = num(j.value("width", nlohmann::json()), 1080);
+  layout.height = num(j.value("height", nlohmann::json()), 1920);
+  if (auto bg = j.find("background"); bg != j.end() && bg->is_array() && bg->size() == 3) {
+    for (int i = 0; i < 3; ++i) layout.background[i] = static_cast<int>(num((*bg)[i], 0));
+  }
+  if (auto objs = j.find("objects"); objs != j.end() && objs->is_array()) {
+    for (const auto& o : *objs) {
+      if (!o.is_object() || !o.contains("kind") || !o["kind"].is_string()) continue;
+      Placed p;
+      p.kind = o["kind"].get<std::string>();
+      p.x = num(o.value("x", nlohmann::json()), 0);
+      p.y = num(o.value("y", nlohmann::json()), 0);
+      p.props = o;
+      layout.objects.push_back(std::move(p));
+    }
+  }
+  if (auto path = j.find("path"); path != j.end() && path->is_array()) {
+    std::vector<Path::Point> pts;
+    for (const auto& pt : *path)
+      if (pt.is_array() && pt.size() == 2 && pt[0].is_number() && pt[1].is_number())
+        pts.push_back({pt[0].get<double>(), pt[1].get<double>()});
+    layout.path = Path(std::move(pts));
+  }
+  return layout;
+}
+
+void LayoutKinds::Populate(Scene& scene, const SceneLayout& layout, Logger& log) const {
+  for (const auto& placed : layout.objects) {
+    auto it = factories_.find(placed.kind);
+    if (it == factories_.end()) {
+      log.Warn("layout names an unknown kind: " + placed.kind);
+      continue;
+    }
+    auto object = it->second(placed);
+    if (!object) continue;
+    object->x = placed.x;
+    object->y = placed.y;
+    Object* raw = scene.Adopt(std::move(object));
+    raw->OnCreate();
+  }
+}
+
+}  // namespace zel

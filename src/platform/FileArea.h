@@ -1,0 +1,56 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Logger.h"
+
+namespace zel {
+
+// The game's own folder of files. Everything is addressed by a relative path with "/"
+// ("RandomSentences/world_3_random_sentences.ini"). Paths are confined to the folder: an
+// absolute path, a ".." element, a backslash or a NUL is refused, so a name built from
+// outside input can never reach a file elsewhere.
+//
+// Writes are crash-safe: the bytes go to "<name>.tmp" beside the target, are flushed and
+// fsynced, then renamed over the target and the folder is fsynced. A crash or a full disk
+// leaves either the old file or the new one, never a torn one.
+class FileArea {
+ public:
+  enum class WriteStep { Open, Write, Sync, Rename };
+
+  explicit FileArea(std::filesystem::path root, Logger* log);
+
+  const std::filesystem::path& Root() const { return root_; }
+
+  // A regular file (or a link to one) at that path.
+  bool Exists(std::string_view rel) const;
+  // The whole file; nullopt when it is missing or cannot be read.
+  std::optional<std::string> Read(std::string_view rel) const;
+  // Makes missing parent folders. On failure the old file is untouched, no temp file is
+  // left behind, one line is logged and the result is false.
+  bool Write(std::string_view rel, std::string_view bytes);
+  // False when there is no such file (not logged: absence is normal).
+  bool Delete(std::string_view rel);
+  // Files matching "Folder/*.ini" or "*.dat": one "*" in the last element, which matches
+  // any run of characters. Sorted relative paths; a missing folder gives none.
+  std::vector<std::string> List(std::string_view pattern) const;
+  // Renames rel to rel + ".bad", replacing an older ".bad". False when rel is missing.
+  bool MoveAside(std::string_view rel);
+
+  // Tests: the next Write fails at that step just as a real failure would.
+  void FailNextWrite(WriteStep step) { fail_next_ = step; }
+
+ private:
+  // The full path of rel, or nullopt (logged) when rel would leave the area.
+  std::optional<std::filesystem::path> Resolve(std::string_view rel) const;
+  void Note(const std::string& line) const;
+
+  std::filesystem::path root_;
+  Logger* log_;
+  std::optional<WriteStep> fail_next_;
+};
+
+}  // namespace zel

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include "engine/Assets.h"
+#include "engine/Audio.h"
+#include "engine/Engine.h"
+#include "engine/Handle.h"
+#include "engine/Path.h"
+
+namespace zel {
+namespace {
+
+struct Counter : Object {
+  std::vector<std::string>* log = nullptr;
+  std::string name;
+  void OnStep() override {
+    if (log) log->push_back(name + ":step");
+  }
+  void OnTimer(int n) override {
+    if (log) log->push_back(name + ":timer" + std::to_string(n));
+  }
+  void OnDestroy() override {
+    if (log) log->push_back(name + ":destroy");
+  }
+};
+struct Special : Counter {};
+
+struct Button : Object {
+  int presses = 0, leaves = 0, releases = 0;
+  void OnCreate() override { SetHitBox(-50, -50, 50, 50); }
+  void OnPress(double, double) override { ++presses; }
+  void OnLeave() override { ++leaves; }
+  void OnRelease(double, double) override { ++releases; }
+};
+
+class EngineFixture : public ::testing::Test {
+ protected:
+  Logger log;
+  ManualClock clock;
+  Assets assets{"/nonexistent", log};
+  Audio audio{assets, log, false};
+  Engine engine{log, clock, assets, audio};
+  void SetUp() override {
+    engine.SetWindowSize(1080, 1920);
+    engine.RegisterScene("a", {1080, 1920, nullptr});
+    engine.RegisterScene("b", {1080, 1920, nullptr});
+    engine.Start("a");
+  }
+  void Frame(int n = 1) {
+    for (int i = 0; i < n; ++i) {
+      clock.Advance(1'000'000 / 60);
+      engine.RunFrame();
+    }
+  }
+};
+
+TEST_F(EngineFixture, TimersFireAfterTheirFramesAndRearmingReplaces) {
+  std::vector<std::string> events;
+  auto* c = engine.scene().Create<Counter>();
+  c->log = &events;
+  c->name = "c";
+  c->SetTimer(0, 3);
+  Frame(2);
+  c->SetTimer(0, 3);  // re-armed: counts again from 3
+  Frame(2);
+  EXPECT_EQ(std::count(events.begin(), events.end(), "c:timer0"), 0);
+  Frame(1);
+  EXPECT_EQ(std::count(events.begin(), events.end(), "c:timer0"), 1);
+  // Timers run before step in a frame.
+  auto t = std::find(events.begin(), events.end(), "c:timer0");
+  ASSERT_NE(t + 1, events.end());
+  EXPECT_EQ(*(t + 1), "c:step");
+}
+
+TEST_F(EngineFixture, QueriesMatchSubclassesAndSkipInactiveAndDestroyed) {
+  auto* a = engine.scene().Create<Counter>();
+  auto* b = engine.scene().Create<Special>();
+  EXPECT_EQ(engine.scene().Count<Counter>(), 2);
+  EXPECT_EQ(engine.scene().Count<Special>(), 1);
+  b->SetActive(false);
+  EXPECT_EQ(engine.scene().Count<Counter>(), 1);
+  EXPECT_FALSE(engine.scene().Exists<Special>());
+  a->Destroy();
+  EXPECT_EQ(engine.scene().First<Counter>(), nullptr);
+  b->SetActive(true);
+  EXPECT_EQ(engine.scene().First<Counter>(), b);
+}
+
+TEST_F(EngineFixture, HandlesForgetDestroyedObjectsAndObjectsMadeDuringAFrameAreSafe) {
+  std::vector<std::string> events;
+  auto* a = engine.scene().Create<Counter>();
+  Handle<Counter> h(a);
+  EXPECT_EQ(h.get(), a);
+  a->Destroy();
+  EXPECT_EQ(h.get(), nullptr);
+  Frame();  // freed now; the handle must still answer nullptr
+  EXPECT_EQ(h.get(), nullptr);
+
+  // An object destroyed by another's step gets no step of its own that frame.
+  struct Killer : Object {
+    Object* victim = nullptr;
+    void OnStep() override {
+      if (victim) victim->Destroy();
+      victim = nullptr;
+    }
+  };
+  auto* k = engine.scene().Create<Killer>();
+  auto* v = engine.scene().Create<Counter>();
+  v->log = &events;
+  v->name = "v";
+  k->victim = v;
+  Frame();
+  EXPECT_EQ(std::count(events.begin(), events.end(), "v:step"), 0);
+  EXPECT_EQ(std::count(events.begin(), events.end(), "v:destroy"), 1);
+}
+
+TEST_F(EngineFixture, PersistentObjectsMoveToTheNextScene) {
+  auto* keep = engine.scene().Create<Counter>();
+  keep->persistent = true;
+  Handle<Counter> kept(keep);
+  Handle<Counter> gone(engine.scene().Create<Counter>());
+  engine.GotoScene("b");
+  EXPECT_EQ(engine.scene().name(), "a");  // the change waits for the end of the frame
+  Frame();
+  EXPECT_EQ(engine.scene().name(), "b");
+  EXPECT_EQ(kept.get(), keep);
+  EXPECT_EQ(gone.get(), nullptr);
+  EXPECT_EQ(engine.scene().Count<Counter>(), 1);
+}
+
+TEST_F(EngineFixture, PressLeaveAndReleaseFollowThePointer) {
+  auto* b = engine.scene().CreateAt<Button>(500, 500);
+  engine.PushInput({InputEvent::Kind::PointerDown, 500, 500});
+  Frame();
+  engine.PushInput({InputEvent::Kind::PointerMove, 700, 500});
+  Frame();
+  engine.PushInput({InputEvent::Kind::PointerMove, 500, 500});
+  engine.PushInput({InputEvent::Kind::PointerUp, 500, 500});
+  Frame();
+  EXPECT_EQ(b->presses, 1);
+  EXPECT_EQ(b->leaves, 1);  // sliding back does not press again
+  EXPECT_EQ(b->releases, 1);
+}
+
+TEST(PathTest, SamplesByFractionOfLength) {
+  Path straight({{0, 0}, {0, 100}, {0, 300}});
+  EXPECT_NEAR(straight.length(), 300, 1e-6);
+  EXPECT_NEAR(straight.At(0.5).y, 150, 1.0);
+  EXPECT_NEAR(straight.At(1).y, 300, 1e-9);
+  EXPECT_NEAR(straight.At(-2).y, 0, 1e-9);
+  EXPECT_EQ(Path().At(0.3).x, 0);
+}
+
+}  // namespace
+}  // namespace zel

@@ -1,0 +1,154 @@
+#include "support/Harness.h"
+
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+#include <random>
+
+namespace zel::test {
+
+namespace fs = std::filesystem;
+
+ScratchDir::ScratchDir() {
+  std::random_device rd;
+  path_ = fs::temp_directory_path() /
+          ("zel_test_" + std::to_string(::getpid()) + "_" + std::to_string(rd()));
+  fs::remove_all(path_);
+  fs::create_directories(path_);
+}
+
+ScratchDir::~ScratchDir() {
+  std::error_code ec;
+  fs::remove_all(path_, ec);
+}
+
+fs::path SourceDir() { return ZEL_TEST_SOURCE_DIR; }
+fs::path RuntimeDir() { return ZEL_TEST_RUNTIME_DIR; }
+fs::path ScreensDir() {
+  fs::path p = fs::path(ZEL_TEST_BINARY_DIR) / "screens";
+  fs::create_directories(p);
+  return p;
+}
+
+TestGame::TestGame() : TestGame(Options{}) {}
+
+TestGame::TestGame(Options o) {
+  if (o.files_dir) {
+    files_dir_ = *o.files_dir;
+  } else {
+    scratch_ = std::make_unique<ScratchDir>();
+    files_dir_ = scratch_->path();
+  }
+  GameConfig config;
+  config.data_dir = o.data_dir ? *o.data_dir : SourceDir() / "data";
+  config.assets_dir = RuntimeDir() / "assets";
+  config.files_dir = files_dir_;
+  config.seed = o.seed;
+  config.manual_clock = true;
+  config.open_audio = false;
+  config.build.save_key = "test-save-key";
+  config.build.progress_salt = "test-salt";
+  config.build.server_host_pl = "http://127.0.0.1:1/";
+  config.build.server_host_other = "http://127.0.0.1:2/";
+  config.platform = std::make_unique<PlatformServices>(PlatformServices::Scripted());
+  auto* dev = config.platform->scripted().device;
+  dev->os = o.os;
+  dev->desktop_build = o.desktop_build;
+  dev->language = o.language;
+  dev->display_width = o.display_w;
+  dev->display_height = o.display_h;
+  game_ = std::make_unique<Game>(std::move(config));
+  game_->engine.SetWindowSize(o.display_w, o.display_h);
+  if (o.draw) {
+    surface_ = std::make_unique<SoftwareSurface>(o.display_w, o.display_h);
+    canvas_ = std::make_unique<Canvas>(surface_->renderer(), game_->assets, game_->log);
+    game_->AttachCanvas(canvas_.get());
+  }
+  if (o.wire) o.wire(*game_);
+  if (o.boot) game_->Boot();
+}
+
+TestGame::~TestGame() {
+  game_.reset();
+  canvas_.reset();
+}
+
+void TestGame::Frame(int n) {
+  auto* clock = static_cast<ManualClock*>(game_->clock.get());
+  for (int i = 0; i < n; ++i) {
+    clock->Advance(1'000'000 / 60);
+    game_->RunFrame();
+  }
+}
+
+int TestGame::RunUntil(const std::function<bool()>& pred, int max_frames) {
+  for (int i = 0; i < max_frames; ++i) {
+    if (pred()) return i;
+    Frame();
+  }
+  return pred() ? max_frames : -1;
+}
+
+int TestGame::RunUntilScene(const std::string& name, int max_frames) {
+  return RunUntil([&] { return SceneName() == name; }, max_frames);
+}
+
+std::string TestGame::SceneName() {
+  return game_->engine.HasCurrentScene() ? game_->engine.scene().name() : "";
+}
+
+void TestGame::ToWindow(double x, double y, double& px, double& py) {
+  const View& v = game_->engine.scene().view();
+  px = (x - v.x) * game_->engine.window_w() / v.w;
+  py = (y - v.y) * game_->engine.window_h() / v.h;
+}
+
+void TestGame::Press(double x, double y) {
+  double px, py;
+  ToWindow(x, y, px, py);
+  game_->engine.PushInput({InputEvent::Kind::PointerDown, px, py});
+  Frame();
+}
+
+void TestGame::Move(double x, double y) {
+  double px, py;
+  ToWindow(x, y, px, py);
+  game_->engine.PushInput({InputEvent::Kind::PointerMove, px, py});
+  Frame();
+}
+
+void TestGame::Release(double x, double y) {
+  double px, py;
+  ToWindow(x, y, px, py);
+  game_->engine.PushInput({InputEvent::Kind::PointerUp, px, py});
+  Frame();
+}
+
+void TestGame::Tap(double x, double y) {
+  Press(x, y);
+  Release(x, y);
+}
+
+void TestGame::Back() {
+  game_->engine.PushInput({InputEvent::Kind::BackDown});
+  game_->engine.PushInput({InputEvent::Kind::BackUp});
+  Frame();
+}
+
+std::string TestGame::ReadFile(const std::string& rel) {
+  auto content = game_->files.Read(rel);
+  return content ? *content : std::string();
+}
+
+bool TestGame::Screenshot(const std::string& name) {
+  if (!canvas_) {
+    surface_ = std::make_unique<SoftwareSurface>(game_->engine.window_w(), game_->engine.window_h());
+    canvas_ = std::make_unique<Canvas>(surface_->renderer(), game_->assets, game_->log);
+    game_->AttachCanvas(canvas_.get());
+    Frame();
+  }
+  return canvas_->SavePng(ScreensDir() / (name + ".png"));
+}
+
+}  // namespace zel::test
