@@ -1,11 +1,16 @@
 #include "app/Wiring.h"
 
 #include "core/Game.h"
+#include "game/GameModule.h"
+#include "online/OnlineModule.h"
+#include "worldmap/WorldMapModule.h"
 
 namespace zel {
 
-void WireDesktop(Game& /*game*/) {
-  // Each layer above core adds its registration here as it arrives.
+void WireDesktop(Game& game) {
+  RegisterGameModule(game);
+  RegisterWorldMapModule(game);
+  RegisterOnlineModule(game);
 }
 
 }  // namespace zel

@@ -51,6 +51,19 @@ struct GameHooks {
   std::function<void(Game&)> start_consented_services;
   // Fills a world map scene after its scenery (level buttons, controller).
   std::function<void(Game&, Scene&, int world, const SceneLayout&)> populate_world;
+  // NetworkManager.UploadProgress, sent by the world map after a solved sentence.
+  std::function<void(Game&)> upload_progress;
+  // RequestShowRateAppPanel, asked by the game room after a finished game.
+  std::function<void(Game&)> request_show_rate_app_panel;
+  // Whether a rate-app panel is open now (leaving the game room waits for it).
+  std::function<bool(Game&)> rate_app_panel_open;
+  // Whether a connection-failure popup is up (the game room refuses presses then).
+  std::function<bool(Game&)> network_popup_open;
+  // What the seats of the game room show now (names upper-cased, portrait sprites), and the
+  // portraits held by the hot-seat entries, so new seats can pick others.
+  std::function<std::vector<std::string>(Game&)> seat_names;
+  std::function<std::vector<std::string>(Game&)> seat_avatars;
+  std::function<std::vector<std::string>(Game&)> hotseat_avatars;
 };
 
 // The one game context: the engine runtime, the file area, the settings and run state,

@@ -48,7 +48,20 @@ TEST(ScriptedSignInTest, AnswersArriveOnlyAtDeliverInCallOrder) {
   EXPECT_EQ(sign_in.Deliver(), 1);
   EXPECT_EQ(heard.back(), "d:failed");
   EXPECT_EQ(sign_in.Deliver(), 0);
-  EXPECT_EQ(sign_in.sign_in_calls, 4);
+
+  // A call left unanswered keeps its place ahead of calls made meanwhile.
+  sign_in.answers = {SignInAnswer::Fail()};
+  sign_in.SignIn([&](bool, std::string, std::string) {
+    heard.push_back("e");
+    sign_in.SignIn(record("g"));
+  });
+  sign_in.SignIn(record("f"));
+  EXPECT_EQ(sign_in.Deliver(), 1);
+  sign_in.answers = {SignInAnswer::Fail(), SignInAnswer::Fail()};
+  EXPECT_EQ(sign_in.Deliver(), 2);
+  EXPECT_EQ(std::vector<std::string>(heard.end() - 3, heard.end()),
+            (std::vector<std::string>{"e", "f:failed", "g:failed"}));
+  EXPECT_EQ(sign_in.sign_in_calls, 7);
 }
 
 TEST(ScriptedFacebookTest, LoginWaitsAndLogoutForgetsTheUser) {
