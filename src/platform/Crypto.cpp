@@ -29,9 +29,13 @@ bool IsBase64Char(char c) {
 
 }  // namespace
 
-std::string Sha1Hex(std::string_view bytes) { return DigestHex(EVP_sha1(), bytes); }
+std::string Sha1Hex(std::string_view bytes) {
+  return DigestHex(EVP_sha1(), bytes);
+}
 
-std::string Sha256Hex(std::string_view bytes) { return DigestHex(EVP_sha256(), bytes); }
+std::string Sha256Hex(std::string_view bytes) {
+  return DigestHex(EVP_sha256(), bytes);
+}
 
 std::string Base64Encode(std::string_view bytes) {
   std::string out(4 * ((bytes.size() + 2) / 3) + 1, '\0');
@@ -40,10 +44,9 @@ std::string Base64Encode(std::string_view bytes) {
   std::size_t written = 0;
   for (std::size_t at = 0; at < bytes.size(); at += kChunk) {
     const std::size_t n = std::min(kChunk, bytes.size() - at);
-    written += static_cast<std::size_t>(
-        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data() + written),
-                        reinterpret_cast<const unsigned char*>(bytes.data() + at),
-                        static_cast<int>(n)));
+    written += static_cast<std::size_t>(EVP_EncodeBlock(
+        reinterpret_cast<unsigned char*>(out.data() + written),
+        reinterpret_cast<const unsigned char*>(bytes.data() + at), static_cast<int>(n)));
   }
   out.resize(written);
   return out;

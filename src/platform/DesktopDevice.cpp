@@ -12,7 +12,9 @@ namespace zel {
 
 namespace {
 
-bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsAsciiLetter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 // "pt_BR.UTF-8", "pl", "ru_RU@x" name a language; "C", "POSIX", "fil_PH" do not.
 std::string TwoLetterLanguage(const char* value) {
@@ -49,7 +51,7 @@ std::string DesktopDevice::LanguageFromLocale(const char* lc_all, const char* la
 }
 
 bool DesktopDevice::IsWebLink(const std::string& url) {
-  const std::size_t scheme = StartsWithNoCase(url, "https://") ? 8
+  const std::size_t scheme = StartsWithNoCase(url, "https://")  ? 8
                              : StartsWithNoCase(url, "http://") ? 7
                                                                 : 0;
   if (scheme == 0 || url.size() == scheme) return false;
@@ -91,7 +93,8 @@ bool DesktopDevice::OpenLink(const std::string& url) {
     ::close(report[0]);
     ::close(report[1]);
     if (log_)
-      log_->Warn("device: cannot open a link: " + std::error_code(e, std::generic_category()).message());
+      log_->Warn("device: cannot open a link: " +
+                 std::error_code(e, std::generic_category()).message());
     return false;
   }
   if (child == 0) {

@@ -14,7 +14,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ErrorText(int e) { return std::error_code(e, std::generic_category()).message(); }
+std::string ErrorText(int e) {
+  return std::error_code(e, std::generic_category()).message();
+}
 
 // Makes a finished rename durable. Some file systems refuse fsync on a folder; the rename
 // has happened by then, so that is worth a line in the log but not a failed write.
@@ -200,11 +202,10 @@ std::vector<std::string> FileArea::List(std::string_view pattern) const {
     std::error_code type_ec;
     if (!it->is_regular_file(type_ec)) continue;
     const std::string entry = it->path().filename().string();
-    bool match = star == std::string_view::npos
-                     ? entry == name
-                     : entry.size() >= prefix.size() + suffix.size() &&
-                           std::string_view(entry).starts_with(prefix) &&
-                           std::string_view(entry).ends_with(suffix);
+    bool match = star == std::string_view::npos ? entry == name
+                                                : entry.size() >= prefix.size() + suffix.size() &&
+                                                      std::string_view(entry).starts_with(prefix) &&
+                                                      std::string_view(entry).ends_with(suffix);
     if (match) found.push_back(folder.empty() ? entry : std::string(folder) + "/" + entry);
   }
   std::sort(found.begin(), found.end());

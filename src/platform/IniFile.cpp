@@ -8,7 +8,9 @@ namespace zel {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
@@ -90,7 +92,9 @@ IniFile::Section& IniFile::Ensure(std::string_view section) {
   return sections_.back();
 }
 
-bool IniFile::HasSection(std::string_view section) const { return Find(section) != nullptr; }
+bool IniFile::HasSection(std::string_view section) const {
+  return Find(section) != nullptr;
+}
 
 bool IniFile::HasKey(std::string_view section, std::string_view key) const {
   const Section* s = Find(section);
@@ -135,15 +139,13 @@ std::string IniFile::FormatReal(double value) {
   if (value == 0) value = 0;  // no "-0"
   char buffer[64];
   const bool whole = std::isfinite(value) && std::floor(value) == value && std::fabs(value) < 1e21;
-  auto result = whole ? std::to_chars(buffer, buffer + sizeof buffer, value,
-                                      std::chars_format::fixed)
-                      : std::to_chars(buffer, buffer + sizeof buffer, value,
-                                      std::chars_format::general, 15);
+  auto result =
+      whole ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed)
+            : std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
   return std::string(buffer, result.ptr);
 }
 
-void IniFile::WriteString(std::string_view section, std::string_view key,
-                          std::string_view value) {
+void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
   Section& s = Ensure(section);
   auto it = s.values.find(key);
   if (it != s.values.end()) {

@@ -15,7 +15,8 @@ const IniFile* IniCache::Get(std::string_view rel) {
   auto it = files_.find(rel);
   if (it == files_.end()) {
     std::unique_ptr<IniFile> parsed;
-    if (auto text = area_.Read(rel)) parsed = std::make_unique<IniFile>(IniFile::Parse(*text, log_, rel));
+    if (auto text = area_.Read(rel))
+      parsed = std::make_unique<IniFile>(IniFile::Parse(*text, log_, rel));
     it = files_.emplace(std::string(rel), std::move(parsed)).first;
   }
   return it->second.get();

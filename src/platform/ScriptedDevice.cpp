@@ -2,7 +2,9 @@
 
 namespace zel {
 
-ScriptedDevice::ScriptedDevice() { SetNow(2026, 12, 27); }
+ScriptedDevice::ScriptedDevice() {
+  SetNow(2026, 12, 27);
+}
 
 bool ScriptedDevice::OpenLink(const std::string& url) {
   opened_links.push_back(url);

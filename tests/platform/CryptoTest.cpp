@@ -1,8 +1,8 @@
-#include "platform/Crypto.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "platform/Crypto.h"
 
 namespace zel {
 namespace {
@@ -18,8 +18,14 @@ TEST(CryptoTest, DigestsMatchKnownVectors) {
 
 TEST(CryptoTest, Base64KnownVectorsBothWays) {
   const std::pair<std::string, std::string> cases[] = {
-      {"", ""},          {"f", "Zg=="},         {"fo", "Zm8="},         {"foo", "Zm9v"},
-      {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}, {"abc", "YWJj"},
+      {"", ""},
+      {"f", "Zg=="},
+      {"fo", "Zm8="},
+      {"foo", "Zm9v"},
+      {"foob", "Zm9vYg=="},
+      {"fooba", "Zm9vYmE="},
+      {"foobar", "Zm9vYmFy"},
+      {"abc", "YWJj"},
       {std::string("\xff\xfe\x00", 3), "//4A"},
   };
   for (const auto& [plain, coded] : cases) {
@@ -34,8 +40,8 @@ TEST(CryptoTest, Base64KnownVectorsBothWays) {
 
 TEST(CryptoTest, Base64RejectsMalformedInput) {
   const char* bad[] = {
-      "Zg=",       "Zg",       "Z===",     "====",   "Zm9v\n",   " Zm9v", "Zm=v",
-      "Zm9v!A==", "Zg==Zg==", "-_8=",     "Zm9vY", "Zm9v====",
+      "Zg=",  "Zg",       "Z===",     "====", "Zm9v\n", " Zm9v",
+      "Zm=v", "Zm9v!A==", "Zg==Zg==", "-_8=", "Zm9vY",  "Zm9v====",
   };
   for (const char* text : bad) EXPECT_EQ(Base64Decode(text), std::nullopt) << '"' << text << '"';
 }

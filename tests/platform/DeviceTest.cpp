@@ -1,6 +1,5 @@
-#include <sys/wait.h>
-
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cerrno>
 #include <chrono>
@@ -22,10 +21,11 @@ TEST(DesktopDeviceTest, LanguageComesFromTheLocale) {
     const char* expected;
   };
   const Case cases[] = {
-      {nullptr, nullptr, "pl"},         {nullptr, "pt_BR.UTF-8", "pt"}, {"ru_RU.UTF-8", "pl_PL", "ru"},
-      {"", "hr_HR.UTF-8", "hr"},        {"C", "C.UTF-8", "pl"},         {"POSIX", "PT_br", "pt"},
-      {nullptr, "fil_PH.UTF-8", "pl"},  {"en", nullptr, "en"},          {"sr@latin", nullptr, "sr"},
-      {nullptr, "p", "pl"},
+      {nullptr, nullptr, "pl"},        {nullptr, "pt_BR.UTF-8", "pt"},
+      {"ru_RU.UTF-8", "pl_PL", "ru"},  {"", "hr_HR.UTF-8", "hr"},
+      {"C", "C.UTF-8", "pl"},          {"POSIX", "PT_br", "pt"},
+      {nullptr, "fil_PH.UTF-8", "pl"}, {"en", nullptr, "en"},
+      {"sr@latin", nullptr, "sr"},     {nullptr, "p", "pl"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(DesktopDevice::LanguageFromLocale(c.lc_all, c.lang), c.expected)
@@ -63,8 +63,9 @@ TEST(DesktopDeviceTest, OpenerGetsTheLinkVerbatimWithoutAShell) {
   test::TempDir dir;
   const auto opener = dir.path() / "opener.sh";
   const auto out = dir.path() / "arg.txt";
-  test::TempDir::Put(opener, "#!/bin/sh\nprintf '%s' \"$1\" > \"" + out.string() + ".part\" && mv \"" +
-                                 out.string() + ".part\" \"" + out.string() + "\"\n");
+  test::TempDir::Put(opener, "#!/bin/sh\nprintf '%s' \"$1\" > \"" + out.string() +
+                                 ".part\" && mv \"" + out.string() + ".part\" \"" + out.string() +
+                                 "\"\n");
   std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
 
   Logger log;
@@ -106,7 +107,6 @@ TEST(ScriptedDeviceTest, DatesAreWholeCalendarDays) {
   EXPECT_EQ(t.tm_yday, 59);
   EXPECT_EQ(t.tm_wday, 1);
   EXPECT_EQ(t.tm_min, 30);
-
 }
 
 }  // namespace

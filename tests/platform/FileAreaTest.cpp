@@ -1,11 +1,10 @@
-#include "platform/FileArea.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "TempDir.h"
+#include "platform/FileArea.h"
 
 namespace zel {
 namespace {
@@ -47,8 +46,8 @@ TEST_F(FileAreaTest, WriteMakesFoldersAndReplacesContentWhole) {
   ASSERT_TRUE(area.Write("empty.dat", ""));
   EXPECT_EQ(area.Read("empty.dat"), "");
 
-  EXPECT_EQ(AllFiles(),
-            (std::vector<std::string>{"RandomSentences/world_3_random_sentences.ini", "empty.dat"}));
+  EXPECT_EQ(AllFiles(), (std::vector<std::string>{"RandomSentences/world_3_random_sentences.ini",
+                                                  "empty.dat"}));
   EXPECT_FALSE(area.Exists("missing.dat"));
   EXPECT_EQ(area.Read("missing.dat"), std::nullopt);
   EXPECT_FALSE(area.Exists("RandomSentences"));  // a folder is not a file
@@ -56,8 +55,9 @@ TEST_F(FileAreaTest, WriteMakesFoldersAndReplacesContentWhole) {
 }
 
 TEST_F(FileAreaTest, ListMatchesOneWildcardAndSorts) {
-  for (const char* name : {"b.dat", "a.dat", "a.dat.tmp", "x.ini", "aa", "a", "RandomSentences/w_2.ini",
-                           "RandomSentences/w_10.ini", "RandomSentences/notes.txt", "Deep/er/z.ini"})
+  for (const char* name :
+       {"b.dat", "a.dat", "a.dat.tmp", "x.ini", "aa", "a", "RandomSentences/w_2.ini",
+        "RandomSentences/w_10.ini", "RandomSentences/notes.txt", "Deep/er/z.ini"})
     ASSERT_TRUE(area.Write(name, "1"));
   fs::create_directories(area.Root() / "folder.dat");  // folders never match
 
@@ -99,8 +99,8 @@ TEST_F(FileAreaTest, PathsOutsideTheAreaAreRefused) {
   fs::create_directories(area.Root());
   TempDir::Put(dir.path() / "outside", "keep");
   const std::string bad[] = {
-      "/etc/passwd", "../outside", "a/../../outside", "..", "a/..", "a/../b", std::string("a\0b", 3),
-      "..\\outside", "",
+      "/etc/passwd", "../outside",           "a/../../outside", "..", "a/..",
+      "a/../b",      std::string("a\0b", 3), "..\\outside",     "",
   };
   for (const auto& rel : bad) {
     const std::size_t before = log.Lines().size();

@@ -1,5 +1,3 @@
-#include "platform/IniFile.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +7,7 @@
 
 #include "TempDir.h"
 #include "platform/FileArea.h"
+#include "platform/IniFile.h"
 #include "platform/IniFiles.h"
 
 namespace zel {
@@ -74,9 +73,9 @@ TEST(IniFileTest, ReadRealAcceptsOnlyWholeNumbers) {
     double expected;  // -1 stands for the default
   };
   const Case cases[] = {
-      {"12", 12},   {" 7 ", 7},    {"\t-0.5", -0.5}, {"1e3", 1000}, {"+5", 5},   {"0", 0},
+      {"12", 12},    {" 7 ", 7},    {"\t-0.5", -0.5}, {"1e3", 1000}, {"+5", 5},    {"0", 0},
       {".25", 0.25}, {"abc", -1},   {"", -1},         {"  ", -1},    {"0x10", -1}, {"12abc", -1},
-      {"1,5", -1},  {"1 000", -1}, {"+-5", -1},      {"--5", -1},   {"inf", -1},  {"nan", -1},
+      {"1,5", -1},   {"1 000", -1}, {"+-5", -1},      {"--5", -1},   {"inf", -1},  {"nan", -1},
   };
   IniFile ini;
   for (const auto& c : cases) {

@@ -1,5 +1,3 @@
-#include "platform/ProtectedStore.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,6 +5,7 @@
 
 #include "TempDir.h"
 #include "platform/Crypto.h"
+#include "platform/ProtectedStore.h"
 
 namespace zel {
 namespace {
@@ -84,7 +83,8 @@ TEST_F(ProtectedStoreTest, DamagedFilesAreMovedAside) {
       {"truncated", good.substr(0, good.size() / 2)},
       {"empty", ""},
       {"hand-edited value", replaced("\"money\":100", "\"money\":900")},
-      {"wrong checksum", replaced(json::parse(good)["sha256"].get<std::string>(), std::string(64, '0'))},
+      {"wrong checksum",
+       replaced(json::parse(good)["sha256"].get<std::string>(), std::string(64, '0'))},
       {"not JSON", "money=100"},
       {"data not an object", wrapped("[1,2]", 1)},
       {"data missing", "{\"format\":1,\"sha256\":\"" + Sha256Hex(kKey) + "\"}"},

@@ -1,5 +1,3 @@
-#include "platform/Random.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +6,8 @@
 #include <map>
 #include <numeric>
 #include <vector>
+
+#include "platform/Random.h"
 
 namespace zel {
 namespace {

@@ -30,7 +30,8 @@ int ScriptedFacebook::Deliver() {
     if (now[i]) now[i](ok, ok ? std::move(answer.user_id) : std::string());
     ++ran;
   }
-  waiting_.insert(waiting_.begin(), std::make_move_iterator(now.begin() + static_cast<std::ptrdiff_t>(i)),
+  waiting_.insert(waiting_.begin(),
+                  std::make_move_iterator(now.begin() + static_cast<std::ptrdiff_t>(i)),
                   std::make_move_iterator(now.end()));
   return ran;
 }

@@ -22,7 +22,8 @@ int ScriptedSignIn::Deliver() {
     ++ran;
   }
   // Unanswered calls keep their place ahead of any made during the callbacks.
-  waiting_.insert(waiting_.begin(), std::make_move_iterator(now.begin() + static_cast<std::ptrdiff_t>(i)),
+  waiting_.insert(waiting_.begin(),
+                  std::make_move_iterator(now.begin() + static_cast<std::ptrdiff_t>(i)),
                   std::make_move_iterator(now.end()));
   return ran;
 }
