@@ -94,6 +94,9 @@ class Object {
   bool has_hit_box_ = false;
   double hit_left_ = 0, hit_top_ = 0, hit_right_ = 0, hit_bottom_ = 0;
   std::array<int, kTimerCount> timers_{};  // 0 = not running
+  // Timers armed by a handler during this object's own timer pass start counting next frame.
+  std::array<bool, kTimerCount> armed_in_pass_{};
+  bool in_timer_pass_ = false;
   bool pressed_ = false;  // the pointer went down on this object and has not left
 };
 

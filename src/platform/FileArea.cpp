@@ -101,8 +101,11 @@ std::optional<std::string> FileArea::Read(std::string_view rel) const {
 }
 
 bool FileArea::Write(std::string_view rel, std::string_view bytes) {
-  const std::optional<WriteStep> fail = fail_next_;
-  fail_next_.reset();
+  std::optional<WriteStep> fail;
+  if (fail_next_ && fail_skip_-- <= 0) {
+    fail = fail_next_;
+    fail_next_.reset();
+  }
 
   auto target = Resolve(rel);
   if (!target) return false;

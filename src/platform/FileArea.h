@@ -41,7 +41,12 @@ class FileArea {
   bool MoveAside(std::string_view rel);
 
   // Tests: the next Write fails at that step just as a real failure would.
-  void FailNextWrite(WriteStep step) { fail_next_ = step; }
+  void FailNextWrite(WriteStep step) { FailWriteAfter(step, 0); }
+  // The same for the write that follows `skip` successful ones.
+  void FailWriteAfter(WriteStep step, int skip) {
+    fail_next_ = step;
+    fail_skip_ = skip;
+  }
 
  private:
   // The full path of rel, or nullopt (logged) when rel would leave the area.
@@ -51,6 +56,7 @@ class FileArea {
   std::filesystem::path root_;
   Logger* log_;
   std::optional<WriteStep> fail_next_;
+  int fail_skip_ = 0;
 };
 
 }  // namespace zel

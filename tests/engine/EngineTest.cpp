@@ -71,6 +71,21 @@ TEST_F(EngineFixture, TimersFireAfterTheirFramesAndRearmingReplaces) {
   EXPECT_EQ(*(t + 1), "c:step");
 }
 
+TEST_F(EngineFixture, ATimerArmedByAnotherTimerCountsFromTheNextFrame) {
+  struct Chain : Object {
+    std::vector<std::int64_t> fired;
+    void OnTimer(int n) override {
+      fired.push_back(engine().frame_number());
+      if (n == 0) SetTimer(1, 2);
+    }
+  };
+  auto* c = engine.scene().Create<Chain>();
+  c->SetTimer(0, 3);
+  Frame(10);
+  ASSERT_EQ(c->fired.size(), 2u);
+  EXPECT_EQ(c->fired[1] - c->fired[0], 2);
+}
+
 TEST_F(EngineFixture, QueriesMatchSubclassesAndSkipInactiveAndDestroyed) {
   auto* a = engine.scene().Create<Counter>();
   auto* b = engine.scene().Create<Special>();
