@@ -47,7 +47,9 @@ void World_1_Moutains::OnDraw(Canvas& canvas) {
   const View& v = scene().view();
   const SpriteInfo* info = game().assets.Sprite(sprite);
   double bottom = y + (info ? (info->height - info->origin_y) * yscale : 0);
-  canvas.FillRect(x, bottom - 1, v.x + v.w, 5000 * yscale, Color::Rgb(76, 129, 132));
+  // The ground goes on below the map's end, where the view may rest beyond the scene. It
+  // reaches 5000 units below the art, so a map taller than that is never painted over.
+  canvas.FillRect(x, bottom - 1, v.x + v.w, bottom + 5000 * yscale, Color::Rgb(76, 129, 132));
   canvas.DrawSprite(sprite, 0, x, y, xscale, yscale);
 }
 
