@@ -21,39 +21,31 @@ double CoverScaleFor(int display_width, int display_height, double view_height,
   return 1;
 }
 
-void DrawCover(Canvas& canvas, const Scene& scene, double scale, double opacity) {
-  const View& v = scene.view();
-  canvas.DrawSprite(kCoverSprite, 0, v.x + v.w / 2, v.y + v.h / 2, scale, scale, 0,
+void SceneCover::OnCreate() {
+  depth = kCoverDepth;
+  FitCoverSprite();
+}
+
+void SceneCover::FitCoverSprite() {
+  const SpriteInfo* info = game().assets.Sprite(kCoverSprite);
+  cover_scale = CoverScaleFor(globals().DisplayWidth, globals().DisplayHeight, scene().view().h,
+                              info ? info->height : 0);
+}
+
+void SceneCover::OnDraw(Canvas& canvas) {
+  // Centred on the view, so it follows a scrolled map.
+  const View& v = scene().view();
+  canvas.DrawSprite(kCoverSprite, 0, v.x + v.w / 2, v.y + v.h / 2, cover_scale, cover_scale, 0,
                     Color::White(), opacity);
 }
 
-namespace {
-double CoverScale(Game& game) {
-  const SpriteInfo* info = game.assets.Sprite(kCoverSprite);
-  return CoverScaleFor(game.globals.DisplayWidth, game.globals.DisplayHeight,
-                       game.engine.scene().view().h, info ? info->height : 0);
-}
-}  // namespace
-
-void LeaveRoomAnimation::OnCreate() {
-  depth = kCoverDepth;
-  FitCoverSprite();
-}
-void LeaveRoomAnimation::FitCoverSprite() { cover_scale = CoverScale(game()); }
 void LeaveRoomAnimation::OnStep() {
   opacity = std::min(opacity + AnimationSpeed * delta_time_sec(game()), 1.0);
 }
-void LeaveRoomAnimation::OnDraw(Canvas& canvas) { DrawCover(canvas, scene(), cover_scale, opacity); }
 
-void EnterRoomAnimation::OnCreate() {
-  depth = kCoverDepth;
-  FitCoverSprite();
-}
-void EnterRoomAnimation::FitCoverSprite() { cover_scale = CoverScale(game()); }
 void EnterRoomAnimation::OnStep() {
   opacity = std::max(opacity - AnimationSpeed * delta_time_sec(game()), 0.0);
   if (opacity <= 0) Destroy();
 }
-void EnterRoomAnimation::OnDraw(Canvas& canvas) { DrawCover(canvas, scene(), cover_scale, opacity); }
 
 }  // namespace zel
