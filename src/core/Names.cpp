@@ -1,10 +1,18 @@
 #include "core/Names.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/Game.h"
+#include "core/Language.h"
 
 namespace zel {
 
 namespace {
+
+constexpr int kPickTries = 100;
+constexpr const char* kCityNamesFile = "city_names.ini";
+
 std::vector<std::string> ReadNameList(Game& game, const std::string& file) {
   std::vector<std::string> out;
   const IniFile* ini = game.data_ini.Get(file);
@@ -16,6 +24,46 @@ std::vector<std::string> ReadNameList(Game& game, const std::string& file) {
     out.push_back(ini->ReadString("names", "name_" + std::to_string(i)));
   return out;
 }
+
+std::vector<std::string> Taken(Game& game,
+                               const std::function<std::vector<std::string>(Game&)>& hook) {
+  return hook ? hook(game) : std::vector<std::string>{};
+}
+
+bool Contains(const std::vector<std::string>& list, const std::string& item) {
+  return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+// Up to kPickTries uniform draws for an entry whose key is not taken; then the first entry.
+// An empty list gives "" (and a log line) rather than an out-of-range read.
+std::string PickAvoiding(Game& game, const std::vector<std::string>& list,
+                         const std::vector<std::string>& taken, bool compare_upper,
+                         const char* what) {
+  if (list.empty()) {
+    game.log.Warn(std::string("no ") + what + " to pick from");
+    return "";
+  }
+  for (int i = 0; i < kPickTries; ++i) {
+    const std::string& candidate =
+        list[static_cast<size_t>(game.random.Int(0, static_cast<int>(list.size()) - 1))];
+    const std::string key = compare_upper ? StringUpperPolishCharacters(candidate) : candidate;
+    if (!Contains(taken, key)) return candidate;
+  }
+  return list.front();
+}
+
+const std::vector<std::string>& NamesOf(Game& game, int gender) {
+  return gender == 1 ? game.ManNames : game.WomanNames;
+}
+
+const std::vector<std::string>& ProfilesOf(Game& game, int gender) {
+  return gender == 1 ? game.ManProfiles : game.WomanProfiles;
+}
+
+std::string WorldSection(int world) {
+  return "world_" + std::to_string(world);
+}
+
 }  // namespace
 
 void LoadNames(Game& game) {
@@ -32,6 +80,61 @@ void LoadPlayerProfiles(Game& game) {
     game.WomanProfiles.push_back("spr_profile_woman_" + std::to_string(i));
     game.ManProfiles.push_back("spr_profile_man_" + std::to_string(i));
   }
+}
+
+int RandomGender(Game& game) {
+  return game.random.Real(0, 100) > 50 ? 1 : 2;
+}
+
+std::string PickRandomName(Game& game, int gender) {
+  // Seats show their names upper-cased, so the file's names are compared the same way.
+  std::vector<std::string> taken = Taken(game, game.hooks.seat_names);
+  for (std::string& name : taken) name = StringUpperPolishCharacters(name);
+  return PickAvoiding(game, NamesOf(game, gender), taken, true, "names");
+}
+
+std::string PickRandomProfileImage(Game& game, int gender) {
+  return PickAvoiding(game, ProfilesOf(game, gender), Taken(game, game.hooks.seat_avatars), false,
+                      "portraits");
+}
+
+std::string PickRandomProfileImageInMultiplayer(Game& game, int gender) {
+  return PickAvoiding(game, ProfilesOf(game, gender), Taken(game, game.hooks.hotseat_avatars),
+                      false, "portraits");
+}
+
+std::string GetAvatar(Game& game, int gender, const Record& index) {
+  const std::vector<std::string>& list = gender == 2 ? game.WomanProfiles : game.ManProfiles;
+  if (list.empty()) {
+    game.log.Warn("no portraits loaded");
+    return "";
+  }
+  double value = 0;
+  if (index.is_number()) {
+    value = index.get<double>();
+  } else if (index.is_string()) {
+    if (!IniFile::ParseReal(index.get<std::string>(), value)) value = 0;
+  }
+  if (!std::isfinite(value)) value = value > 0 ? static_cast<double>(list.size()) : 0;
+  const double last = static_cast<double>(list.size() - 1);
+  const double clamped = std::clamp(std::trunc(value), 0.0, last);
+  return list[static_cast<size_t>(clamped)];
+}
+
+std::vector<std::string> loadNamesForWorld(Game& game, int world) {
+  std::vector<std::string> out;
+  const IniFile* ini = game.data_ini.Get(kCityNamesFile);
+  if (!ini) return out;
+  const std::string section = WorldSection(world);
+  for (int i = 0; ini->HasKey(section, "name_" + std::to_string(i)); ++i)
+    out.push_back(ini->ReadString(section, "name_" + std::to_string(i)));
+  return out;
+}
+
+std::string loadRegionName(Game& game, int world) {
+  const IniFile* ini = game.data_ini.Get(kCityNamesFile);
+  if (!ini || !ini->HasKey(WorldSection(world), "world_name")) return "Brak";
+  return ini->ReadString(WorldSection(world), "world_name");
 }
 
 }  // namespace zel

@@ -1,5 +1,6 @@
 #include "core/Sentences.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 #include <vector>
@@ -33,13 +34,20 @@ void InitializeSentencesNumberPerCategory(Game& game) {
   }
 }
 
-void RandomizeAndSaveWorldSentences(Game& game, int world_id, int number_of_sentences,
-                                    int force) {
+void RandomizeAndSaveWorldSentences(Game& game, int world_id, int number_of_sentences, int force) {
   const std::string order_file = SentenceOrderFileName(world_id);
   const std::string key = std::to_string(world_id);
   UserPreferences& prefs = game.userPreferences();
   const int count = number_of_sentences;
-  if (!game.files.Exists(order_file) || force == 1) {
+  auto recorded_it = prefs.total_questions_number_per_category.find(key);
+  const int recorded =
+      recorded_it == prefs.total_questions_number_per_category.end() ? 0 : recorded_it->second;
+  // A world that lost sentences would keep ids that no longer exist in its order and show
+  // empty boards: it starts over with a fresh order instead.
+  const bool shrunk = recorded_it != prefs.total_questions_number_per_category.end() &&
+                      count < recorded && game.files.Exists(order_file);
+  if (shrunk) game.log.Info("world " + key + " has fewer sentences than its order; new order");
+  if (!game.files.Exists(order_file) || force == 1 || shrunk) {
     // A fresh order; no position of an older, longer order may survive.
     game.files.Delete(order_file);
     std::vector<int> ids(static_cast<size_t>(std::max(count, 0)));
@@ -54,8 +62,6 @@ void RandomizeAndSaveWorldSentences(Game& game, int world_id, int number_of_sent
     SaveUserPreferences(game);
     return;
   }
-  auto recorded_it = prefs.total_questions_number_per_category.find(key);
-  int recorded = recorded_it == prefs.total_questions_number_per_category.end() ? 0 : recorded_it->second;
   if (count <= recorded) return;
   // The world has grown: the new sentences join the end of the running order.
   std::vector<int> fresh(static_cast<size_t>(count - recorded));
@@ -86,13 +92,20 @@ Sentence GetNextSentence(Game& game, int world_id) {
 
   IniFile order = LoadIni(game.files, SentenceOrderFileName(world_id), &game.log);
   double raw_id = order.ReadReal(std::to_string(position), "question_id", 0);
-  long long id = std::isfinite(raw_id) ? static_cast<long long>(raw_id) : 0;
+  // A damaged order file may hold any number; out-of-range ids read as sentence 0.
+  long long id =
+      std::isfinite(raw_id) && std::fabs(raw_id) < 1e15 ? static_cast<long long>(raw_id) : 0;
 
   std::string text, hint;
-  if (const IniFile* file = game.data_ini.Get(SentenceFileName(game.globals.LanguageCode, world_id))) {
+  if (const IniFile* file =
+          game.data_ini.Get(SentenceFileName(game.globals.LanguageCode, world_id))) {
     std::string section = "question_" + std::to_string(id);
+    if (!file->HasSection(section))
+      game.log.Warn("sentence file of world " + key + " has no section " + section);
     text = file->ReadString(section, "question_text", "");
     hint = file->ReadString(section, "hint", "");
+  } else {
+    game.log.Warn("no sentence file for world " + key);
   }
   Sentence result{StringUpperPolishCharacters(text), StringUpperPolishCharacters(hint)};
 

@@ -29,6 +29,8 @@ long long get_wheel_piece_value_lang_pl(long long id);
 long long get_wheel_piece_value_lang_ru(long long id);
 long long get_wheel_piece_value_lang_hr(long long id);
 long long get_wheel_piece_value_lang_pt(long long id);
+// Whether an id names a row of the piece table (others play as piece 2).
+bool IsKnownPieceId(long long id);
 // Reads "cash_type" of a piece record (Wheel_Cash when it has none).
 CashType CashTypeOf(const Record& piece);
 
