@@ -1,9 +1,45 @@
 #include "worldmap/WorldMapModule.h"
 
 #include "core/Game.h"
+#include "engine/SceneLayout.h"
+#include "worldmap/Level_Button_Boss.h"
+#include "worldmap/Level_Button_Mini_Boss.h"
+#include "worldmap/Level_Button_Normal.h"
+#include "worldmap/World_Room_Controller.h"
 
 namespace zel {
 
-void RegisterWorldMapModule(Game& /*game*/) {}
+void RegisterLevelButtonKinds(LayoutKinds& kinds) {
+  kinds.Register("Level_Button_Normal",
+                 [](const SceneLayout::Placed&) { return std::make_unique<Level_Button_Normal>(); });
+  kinds.Register("Level_Button_Mini_Boss", [](const SceneLayout::Placed&) {
+    return std::make_unique<Level_Button_Mini_Boss>();
+  });
+  kinds.Register("Level_Button_Boss",
+                 [](const SceneLayout::Placed&) { return std::make_unique<Level_Button_Boss>(); });
+}
+
+void PopulateWorldMap(Game& game, Scene& scene, const SceneLayout& layout) {
+  LayoutKinds kinds;
+  RegisterLevelButtonKinds(kinds);
+  // Only the button entries: the scenery of the layout is already in the scene.
+  SceneLayout buttons;
+  for (const auto& placed : layout.objects)
+    if (placed.kind.rfind("Level_Button", 0) == 0) buttons.objects.push_back(placed);
+  kinds.Populate(scene, buttons, game.log);
+  // The controller lays the buttons out, so it comes after them.
+  scene.Create<World_Room_Controller>();
+}
+
+void RegisterWorldMapModule(Game& game) {
+  game.hooks.populate_world = [](Game& g, Scene& scene, int, const SceneLayout& layout) {
+    PopulateWorldMap(g, scene, layout);
+  };
+  game.engine.RegisterKindArt("Level_Button_Normal", "spr_level_button_normal");
+  game.engine.RegisterKindArt("Level_Button_Mini_Boss", "spr_level_button_mini_boss");
+  game.engine.RegisterKindArt("Level_Button_Boss", "spr_level_button_boss");
+  game.engine.RegisterKindArt("Top_Panel", "spr_top_panel");
+  game.engine.RegisterKindArt("New_World_Animation", "spr_new_world_cloud");
+}
 
 }  // namespace zel

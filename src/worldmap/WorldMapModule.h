@@ -3,8 +3,17 @@
 namespace zel {
 
 class Game;
+class LayoutKinds;
+class Scene;
+struct SceneLayout;
 
 // Registers the world map's controller, level buttons and menus with a context.
 void RegisterWorldMapModule(Game& game);
+
+// The layout kinds of the level buttons: "Level_Button_Normal", "Level_Button_Mini_Boss",
+// "Level_Button_Boss".
+void RegisterLevelButtonKinds(LayoutKinds& kinds);
+// Adds a world scene's level buttons from its layout, then its controller.
+void PopulateWorldMap(Game& game, Scene& scene, const SceneLayout& layout);
 
 }  // namespace zel

@@ -2,8 +2,11 @@
 """Writes the world map layouts assets/scenes/world_<N>.json.
 
 Each world is a tall portrait map: clouds at the top end, mountains at the bottom end and a
-winding path between them. The path's shape differs per world; it is seeded by the world
-number so the files come out the same on every run.
+winding path between them with the world's level buttons on it, from the first level at the
+bottom to the boss at the top. Mini-boss levels stand every fourth stop. The path's shape
+differs per world; it is seeded by the world number so the files come out the same on every
+run. The place names of the mini-boss and boss buttons live in data/city_names.ini, one per
+such button in map order (bottom to top).
 """
 import json
 import math
@@ -16,9 +19,17 @@ BOTTOM_END = 620   # height of the mountains at the bottom
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "scenes")
 
 
+def button_kind(level, levels):
+    if level == levels - 1:
+        return "Level_Button_Boss"
+    if level % 4 == 3:
+        return "Level_Button_Mini_Boss"
+    return "Level_Button_Normal"
+
+
 def world_layout(world):
     rng = random.Random(1000 + world)
-    levels = 10 + (world * 7) % 7  # 10 to 16 stops along the path
+    levels = 10 + (world * 5) % 7  # 10 to 16 levels along the path
     spacing = 330
     height = TOP_END + 260 + levels * spacing + BOTTOM_END
     amplitude = 250 + rng.randint(0, 90)
@@ -27,7 +38,8 @@ def world_layout(world):
     bottom = height - BOTTOM_END - 120
     top = TOP_END + 200
     path = []
-    steps = levels * 2
+    # Two path points per level; the buttons stand on every second one.
+    steps = (levels - 1) * 2
     for i in range(steps + 1):
         t = i / steps
         y = bottom - (bottom - top) * t
@@ -36,6 +48,9 @@ def world_layout(world):
         path.append([round(x, 1), round(y, 1)])
     objects = [{"kind": "World_1_Clouds", "x": 0, "y": 0},
                {"kind": "World_1_Moutains", "x": 0, "y": height - BOTTOM_END}]
+    for level in range(levels):
+        px, py = path[level * 2]
+        objects.append({"kind": button_kind(level, levels), "x": round(px), "y": round(py)})
     y = TOP_END + 300
     while y < height - BOTTOM_END - 200:
         objects.append({"kind": "Cloud", "x": rng.randint(80, WIDTH - 80), "y": y,

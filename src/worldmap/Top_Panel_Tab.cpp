@@ -1,0 +1,56 @@
+#include "worldmap/Top_Panel_Tab.h"
+
+#include <algorithm>
+
+#include "core/Fonts.h"
+#include "core/Language.h"
+#include "core/Utilities.h"
+#include "engine/Canvas.h"
+#include "worldmap/TopBarLayout.h"
+
+namespace zel {
+
+void Top_Panel_Tab::OnCreate() {
+  depth = 1005;
+  screen_fixed = true;
+  text_ = GetString(game(), text_id_);
+}
+
+double Top_Panel_Tab::TabHeight() const {
+  const SpriteInfo* info = game().assets.Sprite(sprite);
+  return info && info->height > 0 ? info->height : top_bar::kTabHeight;
+}
+
+void Top_Panel_Tab::OnStep() {
+  double step = 4 * delta_time_sec(game());
+  if (pressedAlpha < pressedAlphaTarget)
+    pressedAlpha = std::min(pressedAlpha + step, pressedAlphaTarget);
+  else
+    pressedAlpha = std::max(pressedAlpha - step, pressedAlphaTarget);
+}
+
+void Top_Panel_Tab::OnDraw(Canvas& canvas) {
+  const View& v = scene().view();
+  double top = v.y + y;
+  double w = v.w / 2;
+  if (game().assets.HasSprite(sprite)) {
+    canvas.DrawSprite(sprite, 0, x, top, 1, 1, 0, Color::White(), alpha);
+    canvas.DrawSprite(sprite, 1, x, top, 1, 1, 0, Color::White(), pressedAlpha * alpha);
+  } else {
+    double h = top_bar::kTabHeight;
+    canvas.FillRect(x, top, x + w, top + h, Color::Rgb(36, 62, 128), alpha);
+    canvas.FillRect(x, top, x + w, top + h, Color::Rgb(47, 128, 237), pressedAlpha * alpha);
+    canvas.FillRect(x + 24, top + h - 10, x + w - 24, top + h - 4, Color::Rgb(255, 190, 40),
+                    pressedAlpha * alpha);
+    canvas.OutlineRect(x, top, x + w, top + h, 3, Color::Rgb(24, 36, 76), alpha);
+  }
+  TextStyle style;
+  style.font = kFontText;
+  style.halign = HAlign::Center;
+  style.valign = VAlign::Middle;
+  style.alpha = alpha * (0.65 + 0.35 * pressedAlpha);
+  style.xscale = style.yscale = std::min(0.8, BestFitSingleLine(game(), text_, kFontText, w - 40, 1, 0.8));
+  canvas.DrawText(style, text_, x + w / 2, top + TabHeight() / 2);
+}
+
+}  // namespace zel

@@ -1,0 +1,61 @@
+#pragma once
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/Wiring.h"
+#include "support/Harness.h"
+#include "worldmap/Level_Button.h"
+#include "worldmap/MenuGates.h"
+#include "worldmap/MenuOverlay.h"
+#include "worldmap/World_Room_Controller.h"
+
+namespace zel::test {
+
+inline TestGame::Options MapOptions(std::string language = "pl", bool draw = false) {
+  TestGame::Options o;
+  o.language = language;
+  // A phone build keeps the device language; the desktop build always plays in Polish.
+  o.os = language == "pl" ? "desktop" : "android";
+  o.desktop_build = language == "pl";
+  o.draw = draw;
+  o.wire = [](Game& g) { WireDesktop(g); };
+  return o;
+}
+
+// Boots into the map of `world` with the given progress, a profile already chosen, and runs
+// until the map takes input.
+inline void EnterWorld(TestGame& t, int world, int level, int transitions = 0) {
+  UserPreferences& p = t.game().userPreferences();
+  p.currentWorld = world;
+  p.currentLevelId = level;
+  p.currentLevelTransitions = transitions;
+  p.user_gender = 1;
+  t.globals().PlayNewWorldAnimation = 0;
+  t.game().engine.GotoScene("world_" + std::to_string(world));
+  t.Frame();
+  ASSERT_EQ(t.SceneName(), "world_" + std::to_string(world));
+  ASSERT_GE(t.RunUntil([&] { return MainMenuControllEnable(t.game()) == 1; }, 600), 0);
+}
+
+// The world's buttons from the bottom of the map up.
+inline std::vector<Level_Button*> ButtonsInOrder(TestGame& t) {
+  auto buttons = t.game().engine.scene().All<Level_Button>();
+  std::sort(buttons.begin(), buttons.end(),
+            [](auto* a, auto* b) { return a->level_id < b->level_id; });
+  return buttons;
+}
+
+// A stand-in for a modal kind of a later layer.
+class TestOverlay : public MenuOverlay {
+ public:
+  TestOverlay(MenuOverlayKind kind, bool shown) : MenuOverlay(kind), shown_(shown) {}
+  bool OverlayShown() const override { return shown_; }
+  void HideSpinner() override { ++hide_calls; }
+  int hide_calls = 0;
+
+ private:
+  bool shown_;
+};
+
+}  // namespace zel::test
