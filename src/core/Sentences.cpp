@@ -34,7 +34,9 @@ void InitializeSentencesNumberPerCategory(Game& game) {
   }
 }
 
-void RandomizeAndSaveWorldSentences(Game& game, int world_id, int number_of_sentences, int force) {
+namespace {
+// Makes or extends one world's order; true when the preferences changed and need a save.
+bool PrepareWorldOrder(Game& game, int world_id, int number_of_sentences, int force) {
   const std::string order_file = SentenceOrderFileName(world_id);
   const std::string key = std::to_string(world_id);
   UserPreferences& prefs = game.userPreferences();
@@ -59,10 +61,9 @@ void RandomizeAndSaveWorldSentences(Game& game, int world_id, int number_of_sent
     SaveIni(game.files, order_file, order);
     prefs.current_question_number_per_category[key] = 0;
     prefs.total_questions_number_per_category[key] = count;
-    SaveUserPreferences(game);
-    return;
+    return true;
   }
-  if (count <= recorded) return;
+  if (count <= recorded) return false;
   // The world has grown: the new sentences join the end of the running order.
   std::vector<int> fresh(static_cast<size_t>(count - recorded));
   std::iota(fresh.begin(), fresh.end(), recorded);
@@ -72,16 +73,27 @@ void RandomizeAndSaveWorldSentences(Game& game, int world_id, int number_of_sent
     order.WriteReal(std::to_string(recorded + static_cast<int>(j)), "question_id", fresh[j]);
   SaveIni(game.files, order_file, order);
   prefs.total_questions_number_per_category[key] = count;
-  SaveUserPreferences(game);
+  return true;
+}
+}  // namespace
+
+void RandomizeAndSaveWorldSentences(Game& game, int world_id, int number_of_sentences, int force) {
+  if (PrepareWorldOrder(game, world_id, number_of_sentences, force)) SaveUserPreferences(game);
 }
 
 void RandomizeAndSaveAllWorldsSentences(Game& game, const std::map<std::string, int>& sentences,
                                         int force) {
+  // Every world's order file is written first and the positions saved once at the end: the
+  // same records on disk, without rewriting the preferences once per world at start-up. A
+  // start cut short in between finds order files whose counts are not recorded and makes
+  // them anew, which is what a first start does anyway.
+  bool changed = false;
   for (const auto& [world, count] : sentences) {
     double w = 0;
     if (!IniFile::ParseReal(world, w)) continue;
-    RandomizeAndSaveWorldSentences(game, static_cast<int>(w), count, force);
+    changed |= PrepareWorldOrder(game, static_cast<int>(w), count, force);
   }
+  if (changed) SaveUserPreferences(game);
 }
 
 Sentence GetNextSentence(Game& game, int world_id) {
