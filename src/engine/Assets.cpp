@@ -57,6 +57,7 @@ void Assets::LoadSpriteMetadata() {
       auto& o = origins_.try_emplace(section, std::make_pair(NAN, NAN)).first->second;
       if (key == "origin_x") o.first = value;
       if (key == "origin_y") o.second = value;
+      if (key == "opaque" && value == 1) opaque_.insert(section);
     }
   }
 }
@@ -108,6 +109,7 @@ std::unique_ptr<SpriteInfo> Assets::ScanSprite(const std::string& name) {
   info->frame_count = static_cast<int>(info->files.size());
   info->origin_x = info->width / 2;
   info->origin_y = info->height / 2;
+  info->opaque = opaque_.count(name) > 0;
   auto o = origins_.find(name);
   if (o != origins_.end()) {
     if (!std::isnan(o->second.first)) info->origin_x = o->second.first;

@@ -21,6 +21,9 @@ struct SpriteInfo {
   double width = 0, height = 0;
   double origin_x = 0, origin_y = 0;
   int frame_count = 0;
+  // Art without transparent pixels can be copied without blending, which is much faster
+  // for full-screen art on the software renderer.
+  bool opaque = false;
   std::vector<std::filesystem::path> files;
 };
 
@@ -87,6 +90,7 @@ class Assets {
   double scale_ = 1;
   bool metadata_loaded_ = false;
   std::map<std::string, std::pair<double, double>> origins_;
+  std::set<std::string> opaque_;
   std::unordered_map<std::string, std::unique_ptr<SpriteInfo>> sprites_;
   std::set<std::string> missing_;
   std::map<std::pair<std::string, int>, SDL_Texture*> textures_;

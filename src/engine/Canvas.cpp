@@ -53,6 +53,8 @@ void Canvas::DrawSprite(const std::string& name, int frame, double x, double y, 
   SDL_Texture* tex = assets_.Texture(name, frame);
   if (!tex) return;
   ApplyBlend(tex, tint, alpha);
+  if (info->opaque && !additive_ && alpha >= 1 && tint.a == 255)
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
   double w = info->width * std::abs(xscale) * tf_.scale;
   double h = info->height * std::abs(yscale) * tf_.scale;
   double ox = info->origin_x * std::abs(xscale) * tf_.scale;
