@@ -59,6 +59,8 @@ struct GameHooks {
   std::function<bool(Game&)> rate_app_panel_open;
   // Whether a connection-failure popup is up (the game room refuses presses then).
   std::function<bool(Game&)> network_popup_open;
+  // MainMenuControllEnable, for kit buttons below the menus' layer (unset: open).
+  std::function<bool(Game&)> main_menu_control_enable;
   // What the seats of the game room show now (names upper-cased, portrait sprites), and the
   // portraits held by the hot-seat entries, so new seats can pick others.
   std::function<std::vector<std::string>(Game&)> seat_names;

@@ -134,7 +134,9 @@ void Engine::RunFrame() {
   if (!scene_) return;
   ++frame_number_;
   std::int64_t now = clock_.NowMicros();
-  if (last_micros_ >= 0) {
+  if (fixed_step_ > 0) {
+    delta_time_sec_ = fixed_step_;
+  } else if (last_micros_ >= 0) {
     // A long stall (a debugger, a suspended window) must not throw objects across the screen.
     delta_time_sec_ = std::min((now - last_micros_) * 0.000001, 0.25);
   }

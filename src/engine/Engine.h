@@ -70,6 +70,9 @@ class Engine {
 
   // Runs one frame.
   void RunFrame();
+  // Every frame lasts exactly this long (seconds) instead of what the clock says; tests use
+  // 1/60 so frame counts and movements repeat exactly. 0 goes back to the clock.
+  void SetFixedStep(double seconds) { fixed_step_ = seconds; }
   std::int64_t frame_number() const { return frame_number_; }
   double delta_time_sec() const { return delta_time_sec_; }
   std::int64_t now_micros() { return clock_.NowMicros(); }
@@ -114,6 +117,7 @@ class Engine {
   std::int64_t frame_number_ = 0;
   std::int64_t last_micros_ = -1;
   double delta_time_sec_ = 1.0 / 60;
+  double fixed_step_ = 0;
   bool pointer_down_ = false;
   double pointer_x_ = 0, pointer_y_ = 0;
   std::uint64_t last_id_ = 0;

@@ -1,5 +1,7 @@
 #include "worldmap/WorldMapModule.h"
 
+#include "worldmap/MenuGates.h"
+
 #include "core/Game.h"
 #include "engine/SceneLayout.h"
 #include "worldmap/Level_Button_Boss.h"
@@ -35,6 +37,8 @@ void RegisterWorldMapModule(Game& game) {
   game.hooks.populate_world = [](Game& g, Scene& scene, int, const SceneLayout& layout) {
     PopulateWorldMap(g, scene, layout);
   };
+  // The kit's buttons in core ask the menu gate through this hook.
+  game.hooks.main_menu_control_enable = [](Game& g) { return MainMenuControllEnable(g) == 1; };
   game.engine.RegisterKindArt("Level_Button_Normal", "spr_level_button_normal");
   game.engine.RegisterKindArt("Level_Button_Mini_Boss", "spr_level_button_mini_boss");
   game.engine.RegisterKindArt("Level_Button_Boss", "spr_level_button_boss");

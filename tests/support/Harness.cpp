@@ -60,6 +60,7 @@ TestGame::TestGame(Options o) {
   dev->display_height = o.display_h;
   game_ = std::make_unique<Game>(std::move(config));
   game_->engine.SetWindowSize(o.display_w, o.display_h);
+  game_->engine.SetFixedStep(1.0 / 60);
   if (o.draw) {
     surface_ = std::make_unique<SoftwareSurface>(o.display_w, o.display_h);
     canvas_ = std::make_unique<Canvas>(surface_->renderer(), game_->assets, game_->log);
