@@ -1,0 +1,47 @@
+#include "game/GameRoomLayout.h"
+
+#include <algorithm>
+
+#include "core/Game.h"
+#include "engine/Canvas.h"
+
+namespace zel {
+
+Color SeatColour(int id_player) {
+  switch (((id_player % 4) + 4) % 4) {
+    case 0:
+      return Color::Rgb(38, 120, 230);
+    case 1:
+      return Color::Rgb(245, 140, 30);
+    case 2:
+      return Color::Rgb(60, 176, 80);
+    default:
+      return Color::Rgb(140, 70, 200);
+  }
+}
+
+void FillRoundRect(Canvas& canvas, double x1, double y1, double x2, double y2, double radius,
+                   Color color, double alpha) {
+  radius = std::max(0.0, std::min({radius, (x2 - x1) / 2, (y2 - y1) / 2}));
+  // The pieces overlap, which would show through a translucent fill: square it then.
+  if (alpha < 1 || radius <= 0) {
+    canvas.FillRect(x1, y1, x2, y2, color, alpha);
+    return;
+  }
+  canvas.FillRect(x1 + radius, y1, x2 - radius, y2, color, alpha);
+  canvas.FillRect(x1, y1 + radius, x1 + radius, y2 - radius, color, alpha);
+  canvas.FillRect(x2 - radius, y1 + radius, x2, y2 - radius, color, alpha);
+  canvas.FillCircle(x1 + radius, y1 + radius, radius, color, alpha);
+  canvas.FillCircle(x2 - radius, y1 + radius, radius, color, alpha);
+  canvas.FillCircle(x1 + radius, y2 - radius, radius, color, alpha);
+  canvas.FillCircle(x2 - radius, y2 - radius, radius, color, alpha);
+}
+
+void SpriteSizeOr(Game& game, const std::string& sprite, double fallback_w, double fallback_h,
+                  double& w, double& h) {
+  const SpriteInfo* info = game.assets.Sprite(sprite);
+  w = info ? info->width : fallback_w;
+  h = info ? info->height : fallback_h;
+}
+
+}  // namespace zel

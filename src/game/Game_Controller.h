@@ -1,0 +1,99 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "core/GameObject.h"
+#include "game/GameMode.h"
+#include "game/Player.h"
+
+namespace zel {
+
+class Action_Background;
+class Action_Notification;
+class LevelBackButton;
+class SentencePanel;
+class Tickets_Panel;
+class Wheel;
+
+// A listener told when the sentence is solved: the object, and the one operation of its
+// own to run then. One that has gone away by then is skipped.
+struct EventReceiver {
+  Handle<Object> listener;
+  std::function<void()> receiveEvent;
+};
+
+// The controller of one game in the Level scene: it tells the mode from the mode globals,
+// loads the wheel, creates the room's widgets, seats the players, runs the turns over the
+// seat interface, applies every seat action and ends the game.
+class Game_Controller : public GameObject {
+ public:
+  static constexpr const char* kBackgroundSprite = "spr_gameroom_background";
+  static constexpr double kNextTurnDelay = 1;
+  static constexpr double kLosePanelDelay = 1;
+  static constexpr double kBackgroundLeaveMillis = 3000;
+
+  std::vector<Handle<Player>> players;
+  int turn = -1;
+  int vowel_price = 0;
+  std::vector<Record> wheel_values;
+  Handle<Wheel> wheel;
+  Record wheel_prize;  // null: none this turn
+  int active_buy_vowel_button = 1;
+  int show_spin_button = 1;
+  Handle<SentencePanel> senetencePanel;
+  Handle<Action_Background> actionBackground;
+  Handle<Action_Notification> actionNotification;
+  Handle<LevelBackButton> backButton;
+  Handle<Tickets_Panel> ticketsPanel;
+  int game_finished = 0;
+  int repeat_level = 0;
+  std::vector<EventReceiver> eventsReceivers;
+  double hint_button_x = 250, hint_button_y = 0;
+  double solveKeyboardPosX = 0, solveKeyboardPosY = 0;
+  double vowelKeyboardPosX = 0, vowelKeyboardPosY = 0;
+  double consonantKeyboardPosX = 0, consonantKeyboardPosY = 0;
+  long long time = 0;
+
+  ~Game_Controller() override;
+  void OnCreate() override;
+  void OnStep() override;
+  void OnTimer(int n) override;
+  void OnBackUp() override;
+  void OnDraw(Canvas& canvas) override;
+  void OnDestroy() override;
+
+  void SetUpSeats();
+  void StartNextTurn();
+  void ProcessSeatAction();
+  void ScheduleNextTurn();
+  void CheckSentenceSolved();
+  void ShowWinPanel();
+  void ShowLosePanel();
+
+  Player* Seat(int i) const;
+  // players[turn], or nullptr before the first turn.
+  Player* SeatOnTurn() const;
+  // The listener protocol: `receiveEvent` runs when the sentence is solved.
+  void RegisterEventReceiver(Object& listener, std::function<void()> receiveEvent);
+
+ private:
+  static constexpr int kNextTurnTimer = 0;
+  static constexpr int kLosePanelTimer = 1;
+
+  void LoadWheel();
+  void CreateWidgets();
+  void AddSeat(Player* seat);
+  void PlaceSeats();
+  // "The turn ends": an automatic seat stops and the next turn comes a second later so
+  // its last notification stays readable; a human seat's turn passes at once.
+  void EndTurn(Player& seat);
+  void VowelPicked(Player& seat);
+  void SolutionSubmitted(Player& seat);
+  void WheelStopped(Player& seat);
+  void ConsonantPicked(Player& seat);
+  void OpenHumanButtons();
+  void CloseKeyboards();
+  void FreeWheel();
+};
+
+}  // namespace zel

@@ -1,0 +1,91 @@
+#pragma once
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Wiring.h"
+#include "core/Wheels.h"
+#include "game/Game_Controller.h"
+#include "game/SentencePanel.h"
+#include "support/Harness.h"
+
+namespace zel::test {
+
+// A game room over the repo's data with world 1 holding one fixture sentence, entered
+// with the mode globals a starter would fill in.
+struct RoomSetup {
+  std::string sentence = "ALA MA#KOTA I PSA";
+  std::string hint = "ZWIERZETA";
+  int bot_type = -1;
+  std::vector<Record> players;  // seat entries of a multiplayer game
+  int room_id = -1;
+  std::string player_name;
+  std::string os = "desktop";
+  bool draw = false;
+};
+
+class Room {
+ public:
+  explicit Room(const RoomSetup& setup) {
+    namespace fs = std::filesystem;
+    const fs::path data = data_.path() / "data";
+    fs::copy(SourceDir() / "data", data, fs::copy_options::recursive);
+    fs::remove_all(data / "worlds_sentences");
+    fs::create_directories(data / "worlds_sentences");
+    std::ofstream(data / "worlds_sentences" / "world_sentences_1_pl.ini")
+        << "[info]\ncount_of_sentences=1\n\n[question_0]\nquestion_text=" << setup.sentence
+        << "\nhint=" << setup.hint << "\n";
+    TestGame::Options o;
+    o.os = setup.os;
+    o.draw = setup.draw;
+    o.data_dir = data;
+    o.wire = [](Game& g) { WireDesktop(g); };
+    t = std::make_unique<TestGame>(o);
+    Globals& g = t->globals();
+    g.currentBotType = setup.bot_type;
+    g.players = setup.players;
+    g.roomIdInternet = setup.room_id;
+    g.playerName = setup.player_name;
+    if (setup.room_id != -1) {
+      g.webModeSentence = setup.sentence;
+      g.webModeHint = setup.hint;
+    }
+    t->game().engine.GotoScene("Level");
+    t->Frame();
+  }
+
+  Game& game() { return t->game(); }
+  Game_Controller& ctl() { return *t->Find<Game_Controller>(); }
+  SentencePanel& board() { return *ctl().senetencePanel.get(); }
+  Player& seat(int i) { return *ctl().Seat(i); }
+  Player& on_turn() { return *ctl().SeatOnTurn(); }
+
+  // Writes an action into the seat on turn and reports it, as a widget does.
+  void Report(int state, const Record& result = "") {
+    Player& p = on_turn();
+    p.state = state;
+    p.action_result = result;
+    p.ReportAction();
+  }
+
+  ScratchDir data_;
+  std::unique_ptr<TestGame> t;
+};
+
+inline Record Piece(CashType type, long long value) {
+  return Record{{"type", 1}, {"cash_type", static_cast<int>(type)}, {"value", value}};
+}
+
+inline std::vector<Record> SeatEntries(int n) {
+  std::vector<Record> out;
+  for (int i = 0; i < n; ++i)
+    out.push_back(Record{{"name", "GRACZ " + std::to_string(i + 1)},
+                         {"gender", 1},
+                         {"avatar", "spr_profile_man_" + std::to_string(i)},
+                         {"turn", i}});
+  return out;
+}
+
+}  // namespace zel::test
