@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/Wiring.h"
+#include "core/LoadingController.h"
 #include "support/Harness.h"
 #include "worldmap/Level_Button.h"
 #include "worldmap/MenuGates.h"
@@ -19,7 +20,11 @@ inline TestGame::Options MapOptions(std::string language = "pl", bool draw = fal
   o.os = language == "pl" ? "desktop" : "android";
   o.desktop_build = language == "pl";
   o.draw = draw;
-  o.wire = [](Game& g) { WireDesktop(g); };
+  o.wire = [](Game& g) {
+    WireDesktop(g);
+    // Map tests do not sign in: start-up goes straight on, as on the desktop.
+    g.hooks.start_sign_in = [](Game& game, Scene&) { FinishLoadingIfLoading(game); };
+  };
   return o;
 }
 

@@ -1,0 +1,18 @@
+#pragma once
+#include "core/Globals.h"
+
+namespace zel {
+
+// An object that asks the game server for something and receives the answer: the request
+// queue writes the decoded reply into http_data and the operation's number into
+// return_event, then runs that numbered operation. The receiver owns http_data from then
+// on and clears it when done, whether it used the reply or not.
+class ReplyReceiver {
+ public:
+  virtual ~ReplyReceiver() = default;
+  Record http_data;
+  int return_event = -1;
+  virtual void RunReplyOperation(int operation) = 0;
+};
+
+}  // namespace zel

@@ -1,0 +1,59 @@
+// The loopback game server as a program, for the desktop build to talk to:
+//   zelmora_dev_server [--host 127.0.0.1] [--port 8642] [--salt <salt>]
+// By default it listens where the desktop build looks for its server and checks uploads
+// with the salt the build was configured with.
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "server/GameServer.h"
+
+namespace {
+
+volatile std::sig_atomic_t g_stop = 0;  // set by the signal handler only
+void OnSignal(int) { g_stop = 1; }
+
+// Port of an address such as "http://127.0.0.1:8642/".
+int PortOf(const std::string& url, int fallback) {
+  std::size_t scheme = url.find("://");
+  std::size_t start = scheme == std::string::npos ? 0 : scheme + 3;
+  std::size_t colon = url.find(':', start);
+  if (colon == std::string::npos) return fallback;
+  int port = std::atoi(url.c_str() + colon + 1);
+  return port > 0 ? port : fallback;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string host = "127.0.0.1";
+  int port = PortOf(ZEL_DEV_SERVER_URL, 8642);
+  std::string salt = ZEL_DEV_SERVER_SALT;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    std::string key = argv[i];
+    if (key == "--host")
+      host = argv[i + 1];
+    else if (key == "--port")
+      port = std::atoi(argv[i + 1]);
+    else if (key == "--salt")
+      salt = argv[i + 1];
+    else {
+      std::fprintf(stderr, "usage: %s [--host H] [--port P] [--salt S]\n", argv[0]);
+      return 2;
+    }
+  }
+  zel::test::GameServer server(salt);
+  if (!server.Start(host, port)) {
+    std::fprintf(stderr, "zelmora_dev_server: cannot listen on %s:%d\n", host.c_str(), port);
+    return 1;
+  }
+  std::printf("zelmora_dev_server listening on http://%s:%d/\n", host.c_str(), server.port());
+  std::fflush(stdout);
+  std::signal(SIGINT, OnSignal);
+  std::signal(SIGTERM, OnSignal);
+  while (!g_stop) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  server.Stop();
+  return 0;
+}
