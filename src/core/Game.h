@@ -51,6 +51,11 @@ struct GameHooks {
   std::function<void(Game&)> start_consented_services;
   // Fills a world map scene after its scenery (level buttons, controller).
   std::function<void(Game&, Scene&, int world, const SceneLayout&)> populate_world;
+  // A back key hid a visible sign-in overlay: the connection popup that the abandoned
+  // sign-in would bring passes silently (NetworkManager.ignore_popup).
+  std::function<void(Game&)> raise_ignore_popup;
+  // ServerAdsController.SendLevelFinishedRequest, run when a game room opens.
+  std::function<void(Game&)> send_level_finished;
   // NetworkManager.UploadProgress, sent by the world map after a solved sentence.
   std::function<void(Game&)> upload_progress;
   // RequestShowRateAppPanel, asked by the game room after a finished game.
@@ -66,6 +71,7 @@ struct GameHooks {
   std::function<std::vector<std::string>(Game&)> seat_names;
   std::function<std::vector<std::string>(Game&)> seat_avatars;
   std::function<std::vector<std::string>(Game&)> hotseat_avatars;
+  std::function<void(Game&)> open_multiplayer_menu;
 };
 
 // The one game context: the engine runtime, the file area, the settings and run state,

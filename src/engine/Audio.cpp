@@ -48,6 +48,7 @@ int Audio::Play(const std::string& name, bool loop) {
   if (ch < 0) return -1;
   int handle = ++next_handle_;
   handle_channel_[handle] = ch;
+  handle_name_[handle] = name;
   return handle;
 }
 
@@ -56,6 +57,14 @@ void Audio::Stop(int handle) {
   if (it == handle_channel_.end()) return;
   if (open_) Mix_HaltChannel(it->second);
   handle_channel_.erase(it);
+  handle_name_.erase(handle);
+}
+
+void Audio::StopAllNamed(const std::string& name) {
+  std::vector<int> handles;
+  for (const auto& [h, n] : handle_name_)
+    if (n == name) handles.push_back(h);
+  for (int h : handles) Stop(h);
 }
 
 bool Audio::IsPlaying(int handle) const {

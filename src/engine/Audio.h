@@ -22,6 +22,8 @@ class Audio {
   // Starts a sound; returns its handle, or -1 when it cannot play.
   int Play(const std::string& name, bool loop);
   void Stop(int handle);
+  // Stops every playing copy of a sound (the map music when a game room opens).
+  void StopAllNamed(const std::string& name);
   bool IsPlaying(int handle) const;
   // Every start, for tests: sound name and whether it loops.
   const std::vector<std::pair<std::string, bool>>& started() const { return started_; }
@@ -36,6 +38,7 @@ class Audio {
   std::vector<std::pair<std::string, bool>> started_;
   int next_handle_ = 0;
   std::map<int, int> handle_channel_;
+  std::map<int, std::string> handle_name_;
 };
 
 }  // namespace zel

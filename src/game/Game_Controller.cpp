@@ -129,10 +129,15 @@ void Game_Controller::OnCreate() {
   } else if (g.currentBotType != -1 || !g.players.empty()) {
     SetUpSeats();
   }
-  // 11. (10, stopping the map's loop, is up to whoever holds that sound's handle.)
+  // 10.
+  game().audio.StopAllNamed("snd_world_loop");
+  // 11.
   if (DetectGameMode(g) != GameMode::FacebookGame ||
       wasEnterSoundPlayed(game(), g.roomIdInternet) == 0)
     PlaySound(game(), "GameRoomEntrySound", 0);
+  // 12. The ad-data client counts finished levels (Polish only, where it exists).
+  if (game().ServerAdsController && game().hooks.send_level_finished)
+    game().hooks.send_level_finished(game());
 }
 
 void Game_Controller::LoadWheel() {

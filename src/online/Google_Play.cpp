@@ -157,15 +157,6 @@ void Google_Play::OnSignInAnswer(bool ok, const std::string& player_id,
   HideSpinner();
 }
 
-// On a world map the back key (of the map, of its multiplayer menu or of its options
-// panel) hides a visible sign-in overlay: the sign-in is abandoned, so the connection
-// popup its request would bring passes silently. One press raises the count once,
-// whichever of those screens took it.
-void Google_Play::OnBackUp() {
-  if (!IsCurrentWorldRoom(game()) || !exists_google_play_or_facebook_overlay(game())) return;
-  if (NetworkManager* nm = NetworkManager::Of(game())) ++nm->ignore_popup;
-}
-
 void Google_Play::OnTimer(int n) {
   if (n != kHintTimer) return;
   // The answer is still awaited and still decides about start-up.

@@ -40,7 +40,6 @@ class Google_Play : public SignInOverlay, public ReplyReceiver {
 
   void RunReplyOperation(int operation) override;
   void OnTimer(int n) override;
-  void OnBackUp() override;
 
   // Sets the callback and runs EnsureSignedIn, as the callers do.
   void EnsureSignedInFor(Object* caller, int caller_event);

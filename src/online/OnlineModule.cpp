@@ -29,6 +29,9 @@ void RegisterOnlineModule(Game& game, std::shared_ptr<NickDialog> nick_dialog) {
     nm->caller_obj_return_event.push_back(kNoCaller);
     nm->UploadProgress();
   };
+  hooks.raise_ignore_popup = [](Game& g) {
+    if (NetworkManager* nm = NetworkManager::Of(g)) ++nm->ignore_popup;
+  };
   hooks.network_popup_open = [](Game& g) {
     return g.engine.HasCurrentScene() && g.engine.scene().Exists<NoNetworkPopUp>();
   };

@@ -232,8 +232,8 @@ void World_Room_Controller::OnDraw(Canvas& canvas) {
 void World_Room_Controller::OnBackUp() {
   if (MultiPlayerMenuOpen(game())) return;
   if (exists_google_play_or_facebook_overlay(game())) {
-    // The connection popup that the hidden sign-in would raise is ignored once
-    // (NetworkManager.ignore_popup); that count comes with the server client.
+    // The connection popup that the hidden sign-in would raise is ignored once.
+    if (game().hooks.raise_ignore_popup) game().hooks.raise_ignore_popup(game());
     for (MenuOverlay* o : scene().All<MenuOverlay>())
       if (o->overlay_kind() == MenuOverlayKind::Google_Play ||
           o->overlay_kind() == MenuOverlayKind::Facebook)
