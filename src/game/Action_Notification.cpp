@@ -1,72 +1,103 @@
 #include "game/Action_Notification.h"
 
-#include <algorithm>
-
-#include "core/Fonts.h"
-#include "core/Language.h"
-#include "core/Utilities.h"
 #include "core/Wheels.h"
-#include "engine/Canvas.h"
+#include "game/Action_Notification_Letter.h"
+#include "game/Action_Notification_Pass.h"
+#include "game/Action_Notification_Player.h"
+#include "game/Action_Notification_Solve.h"
+#include "game/Action_Notification_Wheel_Piece.h"
 #include "game/GameRoomLayout.h"
+#include "game/Game_Controller.h"
 #include "game/Player.h"
+#include "game/Waiting_For_Player.h"
 
 namespace zel {
+
+namespace {
+
+template <class T>
+void FadeOutAll(Scene& scene) {
+  for (T* n : scene.All<T>()) n->FadeOut();
+}
+
+}  // namespace
 
 void Action_Notification::OnCreate() {
   depth = GameRoomDepth::Notifications;
 }
 
 void Action_Notification::ShowSeatAction(Player& seat) {
-  last_shown_state = seat.state;
-  const Record& r = seat.action_result;
-  std::string what;
+  Scene& s = scene();
   switch (seat.state) {
-    case SeatActionState::VowelPicked:
-    case SeatActionState::ConsonantPicked:
-      what = r.is_string() ? r.get<std::string>() : "";
+    case SeatActionState::ReplayStarted:
+      FadeOutAll<Waiting_For_Player>(s);
       break;
-    case SeatActionState::WheelStopped:
-      if (CashTypeOf(r) == CashType::Wheel_Cash && r.contains("value") && r["value"].is_number())
-        what = format_money(game(), r["value"].get<long long>());
+    case SeatActionState::TurnStarted:
+      FadeOutAll<Action_Notification_Player>(s);
+      FadeOutAll<Action_Notification_Wheel_Piece>(s);
+      FadeOutAll<Action_Notification_Letter>(s);
+      FadeOutAll<Action_Notification_Pass>(s);
+      FadeOutAll<Action_Notification_Solve>(s);
+      s.CreateAt<Action_Notification_Player>(x + place1_x, y + place1_y);
+      break;
+    case SeatActionState::WheelStopped: {
+      FadeOutAll<Action_Notification_Letter>(s);
+      const Game_Controller* c = s.First<Game_Controller>();
+      const CashType type = CashTypeOf(c ? c->wheel_prize : seat.action_result);
+      if (type == CashType::Wheel_Cash || type == CashType::Wheel_Hint)
+        s.CreateAt<Action_Notification_Wheel_Piece>(x + place2_x, y + place2_y);
+      else
+        s.CreateAt<Action_Notification_Wheel_Piece>(x + place3_x + kOtherPieceShiftX,
+                                                    y + place3_y + kOtherPieceShiftY);
+      break;
+    }
+    case SeatActionState::VowelPicked:
+      FadeOutAll<Action_Notification_Wheel_Piece>(s);
+      FadeOutAll<Action_Notification_Letter>(s);
+      s.CreateAt<Action_Notification_Letter>(x + place3_x, y + place3_y);
+      break;
+    case SeatActionState::ConsonantPicked:
+      FadeOutAll<Action_Notification_Letter>(s);
+      s.CreateAt<Action_Notification_Letter>(x + place3_x, y + place3_y);
       break;
     case SeatActionState::TurnPassed:
-      what = GetString(game(), "gameroom_pass_button");
+      FadeOutAll<Action_Notification_Wheel_Piece>(s);
+      FadeOutAll<Action_Notification_Letter>(s);
+      FadeOutAll<Action_Notification_Pass>(s);
+      FadeOutAll<Action_Notification_Solve>(s);
+      s.CreateAt<Action_Notification_Pass>(x + place3_x, y + place3_y);
+      break;
+    case SeatActionState::SolutionSubmitted:
+      FadeOutAll<Action_Notification_Wheel_Piece>(s);
+      FadeOutAll<Action_Notification_Letter>(s);
+      s.CreateAt<Action_Notification_Solve>(x + place3_x, y + place3_y);
       break;
     default:
       break;
   }
-  text = what.empty() ? seat.name : seat.name + ": " + what;
-  strength = 1;
-  fading_ = false;
+}
+
+void Action_Notification::HideAll() {
+  FadeOutAll<Action_Notification_Base>(scene());
 }
 
 void Action_Notification::Reset() {
-  fading_ = true;
+  place1_x = kPlace1X;
+  place1_y = kPlace1Y;
+  place2_x = kPlace2X;
+  place2_y = kPlace2Y;
+  place3_x = kPlace3X;
+  place3_y = kPlace3Y;
+  HideAll();
+}
+
+void Action_Notification::ShowWaitingForFriend() {
+  if (scene().Exists<Waiting_For_Player>()) return;
+  scene().CreateAt<Waiting_For_Player>(scene().view().w / 2, y + kWaitingBelow);
 }
 
 void Action_Notification::RemoveAll() {
-  text.clear();
-  strength = 0;
-  fading_ = false;
-}
-
-void Action_Notification::OnStep() {
-  if (fading_) strength = std::max(0.0, strength - 3 * delta_time_sec(game()));
-}
-
-void Action_Notification::OnDraw(Canvas& canvas) {
-  if (strength <= 0 || text.empty()) return;
-  TextStyle style;
-  style.font = kFontText;
-  style.halign = HAlign::Center;
-  style.valign = VAlign::Middle;
-  style.alpha = strength;
-  style.xscale = style.yscale = BestFitSingleLine(game(), text, kFontText, 560, 1, 0.9);
-  const double cx = scene().view().w / 2;
-  const double cy = y + 160;  // in the middle of the action panel, free on a bot's turn
-  FillRoundRect(canvas, cx - 300, cy - 40, cx + 300, cy + 40, 40, Color::Rgb(20, 30, 70),
-                0.85 * strength);
-  canvas.DrawText(style, text, cx, cy);
+  for (Action_Notification_Base* n : scene().All<Action_Notification_Base>()) n->Destroy();
 }
 
 }  // namespace zel

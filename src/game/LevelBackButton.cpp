@@ -45,11 +45,13 @@ void LevelBackButton::LeaveGame() {
 }
 
 void LevelBackButton::RestartGame() {
+  // The same guard as leaving: a second cover would race two scene changes.
+  if (scene().Exists<LeaveRoomAnimation>()) return;
   if (RateAppPanelOpen()) {
     SetTimer(kRestartWaitTimer, 1);
     return;
   }
-  if (!scene().Exists<LeaveRoomAnimation>()) scene().Create<LeaveRoomAnimation>();
+  scene().Create<LeaveRoomAnimation>();
   SetTimer(kRestartTimer, LeaveRoomAnimation::LeaveFrames());
 }
 

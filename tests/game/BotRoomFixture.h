@@ -1,0 +1,122 @@
+#pragma once
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Wiring.h"
+#include "core/Wheels.h"
+#include "game/Bot.h"
+#include "game/Game_Controller.h"
+#include "game/SentencePanel.h"
+#include "support/Harness.h"
+
+namespace zel::test {
+
+// A single-player game room over a copy of the repo's data whose world holds the given
+// sentences, with a hook to change the copy (the bots' tuning files) before the game starts.
+struct BotRoomSetup {
+  std::vector<std::string> sentences = {"ALA MA#KOTA I PSA"};
+  int world = 1;
+  int bot_type = BotType::Normal;
+  int level = 1;
+  int transitions = 0;
+  std::uint64_t seed = 12345;
+  std::string os = "desktop";
+  bool draw = false;
+  std::function<void(const std::filesystem::path& data)> edit_data;
+};
+
+class BotRoom {
+ public:
+  explicit BotRoom(const BotRoomSetup& setup) {
+    namespace fs = std::filesystem;
+    const fs::path data = data_.path() / "data";
+    fs::copy(SourceDir() / "data", data, fs::copy_options::recursive);
+    fs::remove_all(data / "worlds_sentences");
+    fs::create_directories(data / "worlds_sentences");
+    // Every world needs a file for the world count; only the chosen one matters here.
+    for (int w = 1; w <= 21; ++w) {
+      std::ofstream out(data / "worlds_sentences" /
+                        ("world_sentences_" + std::to_string(w) + "_pl.ini"));
+      out << "[info]\ncount_of_sentences=" << setup.sentences.size() << "\n";
+      for (size_t i = 0; i < setup.sentences.size(); ++i)
+        out << "\n[question_" << i << "]\nquestion_text=" << setup.sentences[i]
+            << "\nhint=PODPOWIEDZ\n";
+    }
+    if (setup.edit_data) setup.edit_data(data);
+    TestGame::Options o;
+    o.os = setup.os;
+    o.seed = setup.seed;
+    o.draw = setup.draw;
+    o.data_dir = data;
+    o.wire = [](Game& g) { WireDesktop(g); };
+    t = std::make_unique<TestGame>(o);
+    UserPreferences& p = t->game().userPreferences();
+    p.currentWorld = setup.world;
+    p.currentLevelId = setup.level;
+    p.currentLevelTransitions = setup.transitions;
+    Globals& g = t->globals();
+    g.currentBotType = setup.bot_type;
+    g.players.clear();
+    t->game().engine.GotoScene("Level");
+    t->Frame();
+  }
+
+  Game& game() { return t->game(); }
+  Scene& scene() { return t->game().engine.scene(); }
+  Game_Controller& ctl() { return *t->Find<Game_Controller>(); }
+  SentencePanel& board() { return *ctl().senetencePanel.get(); }
+  Player& seat(int i) { return *ctl().Seat(i); }
+  Bot& bot(int i) { return dynamic_cast<Bot&>(seat(i)); }
+  Player& on_turn() { return *ctl().SeatOnTurn(); }
+
+  // Writes an action into the seat on turn and reports it, as a widget does.
+  void Report(int state, const Record& result = "") {
+    Player& p = on_turn();
+    p.state = state;
+    p.action_result = result;
+    p.ReportAction();
+  }
+
+  // Shows every cell of these letters, as if they had been named before.
+  void Uncover(const std::vector<std::string>& letters) {
+    for (const std::string& l : letters) {
+      board().letterToUncover = l;
+      board().UncoverLetter();
+    }
+  }
+
+  ScratchDir data_;
+  std::unique_ptr<TestGame> t;
+};
+
+// Writes a tuning file: "[section]" then key=value lines, for every section in order.
+inline void WriteIni(
+    const std::filesystem::path& file,
+    const std::vector<std::pair<std::string, std::vector<std::string>>>& sections) {
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream out(file);
+  for (const auto& [name, lines] : sections) {
+    out << "[" << name << "]\n";
+    for (const std::string& l : lines) out << l << "\n";
+    out << "\n";
+  }
+}
+
+// Bot-type tuning whose one band covers the whole board with these chances.
+inline void WriteSolvingBotType(const std::filesystem::path& data, int bot_type, double guess,
+                                double correct) {
+  const std::string g = std::to_string(guess), c = std::to_string(correct);
+  WriteIni(
+      data / "bot_types" / ("bot_type_" + std::to_string(bot_type) + ".ini"),
+      {{"bot_data", {}},
+       {"guessed_sentence_ratio_0",
+        {"min_guessed_sentence_ratio=0", "max_guessed_sentence_ratio=1",
+         "min_chance_to_guess_sentence=" + g, "max_chance_to_guess_sentence=" + g,
+         "min_chance_to_get_correct_sentence=" + c, "max_chance_to_get_correct_sentence=" + c}}});
+}
+
+}  // namespace zel::test
