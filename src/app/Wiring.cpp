@@ -2,6 +2,7 @@
 
 #include "core/Game.h"
 #include "game/GameModule.h"
+#include "multiplayer/MultiplayerModule.h"
 #include "online/OnlineModule.h"
 #include "worldmap/WorldMapModule.h"
 
@@ -11,6 +12,7 @@ void WireDesktop(Game& game) {
   RegisterGameModule(game);
   RegisterWorldMapModule(game);
   RegisterOnlineModule(game);
+  RegisterMultiplayerModule(game);
 }
 
 }  // namespace zel

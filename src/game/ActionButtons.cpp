@@ -1,6 +1,7 @@
 #include "game/ActionButtons.h"
 
 #include <algorithm>
+#include <sstream>
 
 #include "core/Fonts.h"
 #include "core/Language.h"
@@ -11,23 +12,51 @@
 #include "game/GameRoomLayout.h"
 #include "game/Game_Controller.h"
 #include "game/Hint_Button.h"
+#include "game/SentencePanel.h"
 #include "game/Wheel.h"
 
 namespace zel {
 
+namespace {
+
+constexpr double kLabelMaxScale = 0.9;
+
+SentencePanel* Board(Scene& scene) {
+  Game_Controller* c = scene.First<Game_Controller>();
+  return c ? c->senetencePanel.get() : scene.First<SentencePanel>();
+}
+
+// Fits a text of "#"-separated lines line by line; the smallest scale serves for all.
+double FitLines(Game& game, const std::string& text, const std::string& font, double width) {
+  double scale = 1;
+  std::stringstream lines(text);
+  std::string line;
+  while (std::getline(lines, line, '#'))
+    scale = std::min(scale, BestFitSingleLine(game, line, font, width, 1, 1));
+  return scale;
+}
+
+}  // namespace
+
 void Action_Background_Button::OnCreate() {
   depth = GameRoomDepth::Buttons;
-  SetHitBox(0, 0, Width(), Height());
+  SpriteSizeOr(game(), Art(), DefaultWidth(), DefaultHeight(), w_, h_);
+  SetHitBox(0, 0, w_, h_);
+  label_ = GetString(game(), LabelId());
+  label_scale_ = BestFitSingleLine(game(), label_, kFontText, LabelWidth(), 1, kLabelMaxScale);
 }
 
 void Action_Background_Button::OnStep() {
   const double step = kFadeSpeed * delta_time_sec(game());
   if (hide) {
     fade = std::max(0.0, fade - step);
-    if (fade <= 0) Destroy();
+    if (fade <= 1e-9) Destroy();
   } else if (show) {
     fade = std::min(1.0, fade + step);
-    if (fade >= 1) show = false;
+    if (fade >= 1 - 1e-9) {
+      fade = 1;
+      show = false;
+    }
   }
 }
 
@@ -48,61 +77,116 @@ void Action_Background_Button::OnLeave() {
 
 void Action_Background_Button::OnRelease(double, double) {
   if (!isPressed) return;
-  isPressed = 0;
   Press();
+  isPressed = 0;
 }
 
 void Action_Background_Button::Press() {
-  if (fade < 1 || hide || enabled != 1) return;
+  PressAndReport();
+}
+
+bool Action_Background_Button::PressAndReport() {
+  if (!faded_in() || enabled != 1) return false;
   for (Action_Background_Button* b : scene().All<Action_Background_Button>()) b->FadeOut();
   if (Hint_Button* h = scene().First<Hint_Button>()) h->RestartReminder();
   Game_Controller* c = scene().First<Game_Controller>();
   Player* seat = c ? c->SeatOnTurn() : nullptr;
-  if (!seat) return;
+  if (!seat) return false;
   seat->state = Action();
   PlaySound(game(), "ClickSound", 0);
   seat->ReportAction();
+  if (MovesHint())
+    if (Hint_Button* h = scene().First<Hint_Button>()) h->MoveToCentre();
+  return true;
 }
 
 void Action_Background_Button::OnDraw(Canvas& canvas) {
-  const double a = (enabled != 1 || isPressed) ? 0.45 * fade : fade;
+  const std::string none_left = NoneLeftText();
+  const bool dimmed = enabled != 1 || isPressed || !none_left.empty();
+  const double a = dimmed ? kDimmed * fade : fade;
   if (a <= 0) return;
-  FillRoundRect(canvas, x, y, x + Width(), y + Height(), 22, Color::Rgb(255, 196, 40), a);
-  FillRoundRect(canvas, x + 5, y + 5, x + Width() - 5, y + Height() - 5, 18,
-                Color::Rgb(250, 140, 20), a);
+  if (game().assets.HasSprite(Art())) {
+    canvas.DrawSprite(Art(), 0, x, y, 1, 1, 0, Color::White(), a);
+  } else {
+    FillRoundRect(canvas, x, y, x + w_, y + h_, 22, Color::Rgb(255, 196, 40), a);
+    FillRoundRect(canvas, x + 5, y + 5, x + w_ - 5, y + h_ - 5, 18, Color::Rgb(250, 140, 20), a);
+  }
   TextStyle text;
   text.font = kFontText;
   text.halign = HAlign::Center;
   text.valign = VAlign::Middle;
   text.alpha = a;
-  const std::string label = Label();
-  text.xscale = text.yscale = BestFitSingleLine(game(), label, kFontText, Width() - 24, 1, 0.9);
-  canvas.DrawText(text, label, x + Width() / 2, y + Height() / 2);
+  text.xscale = text.yscale = label_scale_;
+  const double lift = LabelLift();
+  canvas.DrawText(text, label_, x + w_ / 2, lift < 0 ? y + h_ / 2 : y + h_ - lift);
+  if (!none_left.empty()) {
+    text.font = kFontSmall;
+    text.alpha = fade;
+    text.xscale = text.yscale = FitLines(game(), none_left, kFontSmall, kNoneLeftWidth);
+    canvas.DrawText(text, none_left, x + w_ / 2, y + h_ / 2);
+  }
 }
+
+// --- the four buttons ---
 
 int Buy_Vowel_Button::Action() const {
   return SeatActionState::BuyVowelRequested;
 }
-std::string Buy_Vowel_Button::Label() const {
-  return GetString(game(), "gameroom_vowel_button");
+
+void Buy_Vowel_Button::OnCreate() {
+  Action_Background_Button::OnCreate();
+  RecheckLettersLeft();
 }
+
+void Buy_Vowel_Button::RecheckLettersLeft() {
+  SentencePanel* b = Board(scene());
+  if (b && b->notGuessedVowels.empty()) {
+    enabled = 0;
+    showNoVowels = 1;
+  }
+}
+
+std::string Buy_Vowel_Button::NoneLeftText() const {
+  return showNoVowels ? GetString(game(), "gameroom_no_vowels") : "";
+}
+
+void Buy_Vowel_Button::Press() {
+  if (showNoVowels || !faded_in()) return;
+  PressAndReport();
+}
+
 int Spin_Button::Action() const {
   return SeatActionState::SpinRequested;
 }
-std::string Spin_Button::Label() const {
-  return GetString(game(), "gameroom_spin_button");
+
+void Spin_Button::OnCreate() {
+  Action_Background_Button::OnCreate();
+  RecheckLettersLeft();
 }
+
+void Spin_Button::RecheckLettersLeft() {
+  SentencePanel* b = Board(scene());
+  if (b && b->notGuessedConsonants.empty()) {
+    enabled = 0;
+    showNoConsonants = 1;
+  }
+}
+
+std::string Spin_Button::NoneLeftText() const {
+  return showNoConsonants ? GetString(game(), "gameroom_no_consonants") : "";
+}
+
+void Spin_Button::Press() {
+  if (showNoConsonants || !faded_in()) return;
+  PressAndReport();
+}
+
 int Solve_Button::Action() const {
   return SeatActionState::SolveRequested;
 }
-std::string Solve_Button::Label() const {
-  return GetString(game(), "gameroom_solve_button");
-}
+
 int Pass_Button::Action() const {
   return SeatActionState::TurnPassed;
-}
-std::string Pass_Button::Label() const {
-  return GetString(game(), "gameroom_pass_button");
 }
 
 void create_player_buttons(Action_Background& panel, int active_buy_vowel_button,

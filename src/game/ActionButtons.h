@@ -8,10 +8,13 @@ namespace zel {
 class Action_Background;
 
 // The four action buttons of a human turn. A button never changes the game: a press writes
-// its action into the seat on turn and runs that seat's ReportAction.
+// its action into the seat on turn and runs that seat's ReportAction. Buttons fade in over a
+// third of a second and act only once fully in; a press sends them all away.
 class Action_Background_Button : public GameObject {
  public:
   static constexpr double kFadeSpeed = 3;  // per second
+  static constexpr double kDimmed = 0.45;
+  static constexpr double kNoneLeftWidth = 200;
 
   int enabled = 1;
   int isPressed = 0;
@@ -26,42 +29,82 @@ class Action_Background_Button : public GameObject {
   void OnRelease(double px, double py) override;
 
   void FadeOut();
-  // Runs the press as a release over the pressed button does.
-  void Press();
+  // The press a release over the pressed button runs.
+  virtual void Press();
+  bool faded_in() const { return fade >= 1 && !hide; }
+  double width() const { return w_; }
+  double height() const { return h_; }
 
  protected:
   virtual int Action() const = 0;
-  virtual std::string Label() const = 0;
-  virtual double Width() const { return 160; }
-  virtual double Height() const { return 170; }
+  virtual const char* LabelId() const = 0;
+  virtual const char* Art() const = 0;
+  virtual double DefaultWidth() const { return 160; }
+  virtual double DefaultHeight() const { return 170; }
+  virtual double LabelWidth() const { return 160; }
+  // Distance of the label from the bottom edge; negative: the label is centred.
+  virtual double LabelLift() const { return 20; }
+  virtual bool MovesHint() const { return true; }
+  // The none-left text on show, or "".
+  virtual std::string NoneLeftText() const { return ""; }
+  // The common press, then the button's own report; false when nothing happened.
+  bool PressAndReport();
+
+ private:
+  double w_ = 0, h_ = 0;
+  std::string label_;
+  double label_scale_ = 1;
 };
 
 class Buy_Vowel_Button : public Action_Background_Button {
+ public:
+  int showNoVowels = 0;
+  void OnCreate() override;
+  void Press() override;
+  void RecheckLettersLeft();
+
  protected:
   int Action() const override;
-  std::string Label() const override;
+  const char* LabelId() const override { return "gameroom_vowel_button"; }
+  const char* Art() const override { return "spr_button_buy_vowel"; }
+  std::string NoneLeftText() const override;
 };
 
 class Spin_Button : public Action_Background_Button {
+ public:
+  int showNoConsonants = 0;
+  void OnCreate() override;
+  void Press() override;
+  void RecheckLettersLeft();
+
  protected:
   int Action() const override;
-  std::string Label() const override;
-  double Width() const override { return 190; }
-  double Height() const override { return 230; }
+  const char* LabelId() const override { return "gameroom_spin_button"; }
+  const char* Art() const override { return "spr_button_spin"; }
+  double DefaultWidth() const override { return 190; }
+  double DefaultHeight() const override { return 230; }
+  double LabelLift() const override { return 23; }
+  std::string NoneLeftText() const override;
 };
 
 class Solve_Button : public Action_Background_Button {
  protected:
   int Action() const override;
-  std::string Label() const override;
+  const char* LabelId() const override { return "gameroom_solve_button"; }
+  const char* Art() const override { return "spr_button_solve"; }
+  double LabelWidth() const override { return 125; }
 };
 
 class Pass_Button : public Action_Background_Button {
  protected:
   int Action() const override;
-  std::string Label() const override;
-  double Width() const override { return 240; }
-  double Height() const override { return 70; }
+  const char* LabelId() const override { return "gameroom_pass_button"; }
+  const char* Art() const override { return "spr_button_pass"; }
+  double DefaultWidth() const override { return 240; }
+  double DefaultHeight() const override { return 70; }
+  double LabelWidth() const override { return 190; }
+  double LabelLift() const override { return -1; }
+  bool MovesHint() const override { return false; }
 };
 
 // Creates buy vowel, spin, pass and solve at their places on the action panel; buy vowel

@@ -5,16 +5,36 @@
 
 namespace zel {
 
-// The bottom area of the room: a caption for the seat on turn on a strip in its colour. It
-// grows upward to make room for the solving keyboard and opens it.
+// The bottom area of the room, for the whole game: a caption for the seat on turn, a strip
+// in that seat's colour on its top edge, and a prize panel behind it that rises with the
+// value of the landed piece while a consonant is to be picked. It grows upward to make room
+// for the solving keyboard and opens it.
 class Action_Background : public GameObject {
  public:
   static constexpr const char* kSprite = "spr_action_panel";
+  static constexpr const char* kStripPrefix = "spr_bg_menu_top_";
+  static constexpr const char* kDefaultStrip = "spr_bg_menu_top_default";
+  static constexpr const char* kPrizeSprite = "spr_prize_panel";
+  static constexpr double kRestHeight = 415, kWidth = 720;
+  static constexpr double kGrowSpeed = 180;     // units per second
+  static constexpr double kStripFadeSpeed = 4;  // per second
   static constexpr double kStripHeight = 16;
+  static constexpr double kPrizeTop = 98, kPrizeStep = 4;        // units, units per frame
+  static constexpr double kPrizeWidth = 300, kPrizeHeight = 70;  // laid out for this art
+  static constexpr double kPrizeTextScale = 0.6;
+  static constexpr double kCaptionRise = 30, kCaptionWidth = 430;
 
   int current_height = 0;
   int max_height = 87;
-  int seat_colour_id = -1;  // `id_player` of the seat whose strip shows; -1 none
+  double bg_scale = 1;
+  bool show = false, hide = false;
+  std::string image_top, prev_image_top;
+  double strip_alpha = 1;
+  int seat_colour_id = -1, prev_seat_colour_id = -1;  // strips drawn without art
+  std::string to_draw_message;
+  double textScale = 1;
+  double prizePanelOffset = kPrizeHeight;
+  std::string prizePanelText;
 
   void OnCreate() override;
   void OnStep() override;
@@ -23,10 +43,19 @@ class Action_Background : public GameObject {
   void ShowSeatStrip();
   void ExpandForSolving();
   void Collapse();
+  // The consonant keyboard keeps the prize panel rising while it slides in and sends it
+  // down when it has slid away.
+  void PrizePanelSlideIn();
+  void PrizePanelSlideOut();
+  double prize_height() const { return prize_h_; }
 
  private:
-  bool show_ = false, hide_ = false;
-  bool keyboard_opened_ = false;
+  void UpdateCaption();
+  void DrawStrip(Canvas& canvas, const std::string& art, int colour_id, double top, double a);
+
+  std::string your_move_, solve_, buy_vowel_, choose_letter_;
+  bool prize_in_ = false, prize_out_ = false;
+  double prize_w_ = kPrizeWidth, prize_h_ = kPrizeHeight;
 };
 
 }  // namespace zel

@@ -3,54 +3,260 @@
 #include <algorithm>
 
 #include "core/Fonts.h"
-#include "core/Utilities.h"
+#include "core/Language.h"
 #include "engine/Canvas.h"
 #include "game/GameRoomLayout.h"
+#include "game/Game_Controller.h"
+#include "game/KeyboardArt.h"
+#include "game/LetterUncoverInfoPanel.h"
 #include "game/SentencePanel.h"
 
 namespace zel {
 
-void GameKeyboard::OnCreate() {
+// --- KeyboardKey ---
+
+void KeyboardKey::OnCreate() {
   depth = GameRoomDepth::Keyboards;
-  rest_y_ = y;
-  y = scene().view().h;  // slides up from below the screen
-  // Keys of letters tried before the keyboard opened start spent.
-  if (greys_used_letters())
-    if (SentencePanel* board = scene().First<SentencePanel>())
-      for (const std::string& l : board->usedCharacters) MarkLetterUsed(l);
 }
 
-void GameKeyboard::OnStep() {
-  const double step = kSlideSpeed * delta_time_sec(game());
-  if (sliding_out_) {
-    y += step;
-    if (y >= scene().view().h) Destroy();
-  } else if (y > rest_y_) {
-    y = std::max(rest_y_, y - step);
+void KeyboardKey::SetSize(double w, double h) {
+  key_w = w;
+  key_h = h;
+  SetHitBox(0, 0, w, h);
+}
+
+void KeyboardKey::MarkUsed() {
+  isAvailableToGuess = 0;
+  highlight_target = 0;
+  isPressed = 0;
+  fade_out = true;
+}
+
+bool KeyboardKey::NetworkPopupOpen() {
+  return game().hooks.network_popup_open && game().hooks.network_popup_open(game());
+}
+
+bool KeyboardKey::DimStep() {
+  alpha = std::max(kUsedAlpha, alpha - kDimStep);
+  // Steps of 0.05 land a hair off 0.45.
+  if (alpha <= kUsedAlpha + 1e-9) {
+    alpha = kUsedAlpha;
+    return true;
   }
+  return false;
 }
 
-void GameKeyboard::SlideOut() {
-  sliding_out_ = true;
+void KeyboardKey::DrawFace(Canvas& canvas, const std::string& art, const std::string& lit_art,
+                           double scale, double face_alpha, double lit_alpha) {
+  if (DrawArtIfAny(game(), canvas, art, x, y, scale, face_alpha)) {
+    DrawArtIfAny(game(), canvas, lit_art, x, y, scale, lit_alpha);
+    return;
+  }
+  DrawKeyFace(canvas, x, y, key_w, key_h, kKeyFaceColour, face_alpha, lit_alpha);
 }
 
-void GameKeyboard::MarkLetterUsed(const std::string& letter) {
-  if (!LetterUsed(letter)) used_.push_back(letter);
+void KeyboardKey::DrawLetter(Canvas& canvas, double cx, double cy, double scale, double a) {
+  if (a <= 0) return;
+  TextStyle text;
+  text.font = get_fnt_Lato_Heavy_90px(game());
+  text.halign = HAlign::Center;
+  text.valign = VAlign::Middle;
+  text.xscale = text.yscale = scale;
+  text.alpha = a;
+  canvas.DrawText(text, character, cx, cy + kHeavyCapsDrop * scale);
 }
 
-bool GameKeyboard::LetterUsed(const std::string& letter) const {
-  return std::find(used_.begin(), used_.end(), letter) != used_.end();
+// --- KeyboardButton ---
+
+void KeyboardButton::OnCreate() {
+  depth = GameRoomDepth::Keyboards;
+  sprite = Art();
+  pressedSprite = PressedArt();
+  SwitchableSpriteButton::OnCreate();
+  if (const SpriteInfo* info = game().assets.Sprite(sprite)) {
+    w_ = info->width;
+    h_ = info->height;
+  }
+  SetHitBox(0, 0, w_, h_);
+  label = GetString(game(), LabelId());
+  labelScale = BestFitSingleLine(game(), label, kFontText, kLabelWidth, 1, 1);
 }
 
-void GameKeyboard::OnDraw(Canvas& canvas) {
-  const double w = scene().view().w;
-  FillRoundRect(canvas, x + 8, y, x + w - 8, y + kHeight, 24, Color::Rgb(235, 240, 250));
+bool KeyboardButton::InputAllowed() {
+  if (game().hooks.network_popup_open && game().hooks.network_popup_open(game())) return false;
+  return steeringEnabled == 1;
+}
+
+void KeyboardButton::OnClick() {
+  // A press made before the keyboard locked must not act after it.
+  if (steeringEnabled != 1) return;
+  Act();
+}
+
+void KeyboardButton::SetReady(bool ready) {
+  strength_target = ready ? 1 : KeyboardKey::kUsedAlpha;
+  steeringEnabled = ready ? 1 : 0;
+  labelColour = ready ? kActiveLabel : kInactiveLabel;
+}
+
+void KeyboardButton::OnStep() {
+  if (strength < strength_target)
+    strength = std::min(strength_target, strength + kStrengthStep);
+  else if (strength > strength_target)
+    strength = std::max(strength_target, strength - kStrengthStep);
+}
+
+void KeyboardButton::OnDraw(Canvas& canvas) {
+  const double a = strength * keyboardAnimationAlpha;
+  if (a <= 0) return;
+  if (!DrawArtIfAny(game(), canvas, sprite, x, y, 1, a)) {
+    const Color face = isPressed ? MixColour(Face(), Color::Black(), 0.25) : Face();
+    DrawKeyFace(canvas, x, y, w_, h_, face, a, 0);
+  }
   TextStyle text;
   text.font = kFontText;
   text.halign = HAlign::Center;
   text.valign = VAlign::Middle;
-  text.color = Color::Rgb(17, 80, 206);
-  canvas.DrawText(text, Title(), x + w / 2, y + 60);
+  text.color = labelColour;
+  text.xscale = text.yscale = labelScale;
+  text.alpha = a;
+  canvas.DrawText(text, label, x + w_ / 2, y + h_ / 2);
+}
+
+// --- GameKeyboard ---
+
+void GameKeyboard::OnCreate() {
+  depth = GameRoomDepth::Keyboards;
+  animatingKeyboardSlideIn = 1;
+}
+
+SentencePanel* GameKeyboard::board() const {
+  Game_Controller* c = scene().First<Game_Controller>();
+  return c ? c->senetencePanel.get() : scene().First<SentencePanel>();
+}
+
+Player* GameKeyboard::seat_on_turn() const {
+  Game_Controller* c = scene().First<Game_Controller>();
+  return c ? c->SeatOnTurn() : nullptr;
+}
+
+void GameKeyboard::AddPart(Object* part) {
+  parts_.emplace_back(part);
+}
+
+void GameKeyboard::PlaceOkCancelButtons(KeyboardButton& ok, KeyboardButton& cancel) {
+  const View& v = scene().view();
+  const double top = v.y + v.h - 35 - ok.height();
+  ok.x = v.w - ok.width() - 48;
+  cancel.x = 48;
+  for (KeyboardButton* b : {&ok, &cancel}) {
+    b->rest_y = top;
+    b->y = top + kSlideDistance;
+    b->keyboardAnimationAlpha = 0;
+    b->keyboard = this;
+    AddPart(b);
+  }
+}
+
+KeyboardKey* GameKeyboard::KeyOf(const std::string& letter) const {
+  for (const auto& h : letterPanels)
+    if (KeyboardKey* k = h.get(); k && k->character == letter) return k;
+  return nullptr;
+}
+
+void GameKeyboard::MarkLetterUsed(const std::string& letter) {
+  if (!greys_used_letters()) return;
+  if (KeyboardKey* k = KeyOf(letter)) k->MarkUsed();
+}
+
+void GameKeyboard::LockAll() {
+  for (const auto& h : parts_) {
+    if (auto* k = dynamic_cast<KeyboardKey*>(h.get())) {
+      k->steeringEnabled = 0;
+      k->isPressed = 0;
+    } else if (auto* b = dynamic_cast<KeyboardButton*>(h.get())) {
+      b->steeringEnabled = 0;
+    }
+  }
+}
+
+void GameKeyboard::SlideOut() {
+  animatingKeyboardSlideIn = 0;
+  animatingKeyboardSlideOut = 1;
+}
+
+void GameKeyboard::OnStep() {
+  if (animatingKeyboardSlideOut)
+    SlideOutStep();
+  else if (animatingKeyboardSlideIn)
+    SlideInStep();
+}
+
+namespace {
+template <class F>
+void ForEachPart(const std::vector<Handle<Object>>& parts, F f) {
+  for (const auto& h : parts) {
+    Object* o = h.get();
+    auto* part = dynamic_cast<KeyboardPart*>(o);
+    if (o && part) f(*o, *part);
+  }
+}
+}  // namespace
+
+void GameKeyboard::SlideInStep() {
+  Object* first = parts_.empty() ? nullptr : parts_.front().get();
+  auto* first_part = dynamic_cast<KeyboardPart*>(first);
+  if (first && first_part && first->y - first_part->rest_y > kSlideEnd) {
+    ForEachPart(parts_, [](Object& o, KeyboardPart& p) {
+      o.y -= kSlideShare * (o.y - p.rest_y);
+      p.keyboardAnimationAlpha = std::clamp(1 - (o.y - p.rest_y) / kSlideDistance, 0.0, 1.0);
+    });
+    OnSlideInStep();
+    return;
+  }
+  animatingKeyboardSlideIn = 0;
+  ForEachPart(parts_, [](Object& o, KeyboardPart& p) {
+    o.y = p.rest_y;
+    p.keyboardAnimationAlpha = 1;
+  });
+}
+
+void GameKeyboard::SlideOutStep() {
+  Object* first = parts_.empty() ? nullptr : parts_.front().get();
+  auto* first_part = dynamic_cast<KeyboardPart*>(first);
+  if (first && first_part && first_part->rest_y + kSlideDistance - first->y > kSlideEnd) {
+    ForEachPart(parts_, [](Object& o, KeyboardPart& p) {
+      const double target = p.rest_y + kSlideDistance;
+      o.y += kSlideShare * (target - o.y);
+      p.keyboardAnimationAlpha = std::clamp((target - o.y) / kSlideDistance, 0.0, 1.0);
+    });
+    return;
+  }
+  animatingKeyboardSlideOut = 0;
+  OnSlidOut();
+  ForEachPart(parts_, [](Object& o, KeyboardPart& p) {
+    o.y = p.rest_y + kSlideDistance;
+    p.keyboardAnimationAlpha = 0;
+  });
+  Destroy();
+}
+
+void GameKeyboard::ShowLetterReport(const std::string& letter, int count,
+                                    const Handle<Player>& seat) {
+  const View& v = scene().view();
+  auto* report =
+      scene().CreateAt<LetterUncoverInfoPanel>(v.x + v.w / 2, v.y + v.h - kLetterReportDrop);
+  report->letterToUncover = letter;
+  report->lettersUncoveredAmount = count;
+  report->owner = seat;
+  report->PrepareReport();
+}
+
+void GameKeyboard::OnDestroy() {
+  for (const auto& h : parts_)
+    if (Object* o = h.get()) o->Destroy();
+  parts_.clear();
+  letterPanels.clear();
 }
 
 }  // namespace zel

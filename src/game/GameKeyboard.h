@@ -3,35 +3,172 @@
 #include <vector>
 
 #include "core/GameObject.h"
+#include "core/ui/SwitchableSpriteButton.h"
+#include "engine/Color.h"
+#include "game/Player.h"
 
 namespace zel {
 
-// Common base of the room's three keyboards: it slides in at its place over the action
-// panel, slides out when asked and then goes away, and keeps the letters already used so
-// their keys show as spent. The keys themselves belong to each keyboard.
-class GameKeyboard : public GameObject {
+class GameKeyboard;
+class SentencePanel;
+
+// What slides with a keyboard: its final place and the strength the slide gives it.
+struct KeyboardPart {
+  virtual ~KeyboardPart() = default;
+  double rest_y = 0;
+  double keyboardAnimationAlpha = 0;
+};
+
+// One letter key (and the backspace): the touch state, its own strength (`alpha`: 1, or
+// 0.45 once used or locked) and its glow. Its place is its top-left corner.
+class KeyboardKey : public GameObject, public KeyboardPart {
  public:
-  static constexpr double kHeight = 414;
-  static constexpr double kSlideSpeed = 3000;  // units per second
+  static constexpr double kUsedAlpha = 0.45;
+  static constexpr double kDimStep = 0.05;  // per frame
+
+  std::string character;
+  int isAvailableToGuess = 1;
+  int steeringEnabled = 1;
+  int isPressed = 0;
+  double highlight = 0, highlight_target = 0;
+  bool lock_animation = false;  // the committed key dims
+  bool fade_out = false;        // a key whose letter the board uncovered dims
+  double key_w = 0, key_h = 0;  // at the key's scale
+  Handle<GameKeyboard> keyboard;
+
+  void OnCreate() override;
+  void SetSize(double w, double h);
+  // Marks the key used, as the board does for a letter it uncovers.
+  void MarkUsed();
+
+ protected:
+  bool NetworkPopupOpen();
+  // One frame of dimming toward the used strength; true once there.
+  bool DimStep();
+  // Draws the key's art (or its plain face) at the given strengths.
+  void DrawFace(Canvas& canvas, const std::string& art, const std::string& lit_art, double scale,
+                double face_alpha, double lit_alpha);
+  void DrawLetter(Canvas& canvas, double cx, double cy, double scale, double a);
+};
+
+// The OK and Cancel buttons of the vowel and solving keyboards: kit buttons that show
+// their pressed art, take part in the slide, and react only while `steeringEnabled`. OK
+// starts inactive and turns active once there is something to commit.
+class KeyboardButton : public SwitchableSpriteButton, public KeyboardPart {
+ public:
+  static constexpr double kWidth = 200, kHeight = 80;  // laid out for art of this size
+  static constexpr double kLabelWidth = 145;
+  static constexpr double kStrengthStep = 0.06;  // per frame
+  static constexpr Color kInactiveLabel = Color::Rgb(115, 90, 125);
+  static constexpr Color kActiveLabel = Color::Rgb(229, 92, 32);
+
+  int steeringEnabled = 1;
+  double strength = 1, strength_target = 1;
+  std::string label;
+  Color labelColour = Color::White();
+  double labelScale = 1;
+  Handle<GameKeyboard> keyboard;
 
   void OnCreate() override;
   void OnStep() override;
   void OnDraw(Canvas& canvas) override;
+  bool InputAllowed() override;
+  void OnClick() override;
 
-  void SlideOut();
-  bool sliding_out() const { return sliding_out_; }
-  // A key of that letter becomes unavailable (the consonant and vowel keyboards only).
-  virtual bool greys_used_letters() const { return true; }
-  void MarkLetterUsed(const std::string& letter);
-  bool LetterUsed(const std::string& letter) const;
+  // OK's two looks.
+  void SetReady(bool ready);
+  double width() const { return w_; }
+  double height() const { return h_; }
 
  protected:
-  virtual std::string Title() const = 0;
-  double rest_y_ = 0;
+  virtual void Act() = 0;
+  virtual const char* Art() const = 0;
+  virtual const char* PressedArt() const = 0;
+  virtual const char* LabelId() const = 0;
+  virtual Color Face() const = 0;
 
  private:
-  bool sliding_out_ = false;
-  std::vector<std::string> used_;
+  double w_ = kWidth, h_ = kHeight;
 };
+
+// Common base of the room's three keyboards. It slides its parts up from 90 units below
+// their places and back down (7.5 % of the distance left each frame), then removes itself
+// with them. The consonant and vowel keyboards grey the key of a letter the board uncovers
+// while they stand.
+class GameKeyboard : public GameObject {
+ public:
+  static constexpr double kSlideDistance = 90;
+  static constexpr double kSlideShare = 0.075;
+  static constexpr double kSlideEnd = 0.2;
+  static constexpr double kCancelReportDelay = 0.2;  // seconds
+  static constexpr double kLetterReportDrop = 250;   // report stands this far above the bottom
+
+  std::vector<int> LettersInRow;
+  std::vector<Handle<KeyboardKey>> letterPanels;
+  int animatingKeyboardSlideIn = 0;
+  int animatingKeyboardSlideOut = 0;
+
+  void OnCreate() override;
+  void OnStep() override;
+  void OnDestroy() override;
+
+  // Stops a slide-in and slides away; the keyboard then goes without reporting.
+  void SlideOut();
+  bool sliding_out() const { return animatingKeyboardSlideOut == 1; }
+  virtual bool greys_used_letters() const { return true; }
+  // The board uncovered that letter while the keyboard stands.
+  void MarkLetterUsed(const std::string& letter);
+  KeyboardKey* KeyOf(const std::string& letter) const;
+  // Every key and button stops reacting.
+  void LockAll();
+  // A key finished dimming after its commit.
+  virtual void LockAnimationEnded() {}
+
+ protected:
+  // Places keys of `letters` in centred rows from `top`, row i at top + i × (h + gap_y).
+  // The last row may leave room for a key of width `last_row_extra` after it.
+  template <class Key>
+  void LayOutRows(const std::vector<std::string>& letters, double top, double w, double h,
+                  double gap_x, double gap_y, double last_row_extra = 0);
+  void AddPart(Object* part);
+  // Puts OK and Cancel at their places above the bottom of the view.
+  void PlaceOkCancelButtons(KeyboardButton& ok, KeyboardButton& cancel);
+  SentencePanel* board() const;
+  Player* seat_on_turn() const;
+  // The letter report for `seat`, of a letter and its count as they were at the commit.
+  void ShowLetterReport(const std::string& letter, int count, const Handle<Player>& seat);
+  virtual void OnSlideInStep() {}
+  virtual void OnSlidOut() {}
+
+  std::vector<Handle<Object>> parts_;
+
+ private:
+  void SlideInStep();
+  void SlideOutStep();
+};
+
+template <class Key>
+void GameKeyboard::LayOutRows(const std::vector<std::string>& letters, double top, double w,
+                              double h, double gap_x, double gap_y, double last_row_extra) {
+  const double vw = scene().view().w;
+  size_t next = 0;
+  for (size_t i = 0; i < LettersInRow.size(); ++i) {
+    const int n = LettersInRow[i];
+    const double extra = i + 1 == LettersInRow.size() ? last_row_extra : 0;
+    const double left = (vw - extra - n * w - (n - 1) * gap_x) / 2;
+    const double row_top = top + static_cast<double>(i) * (h + gap_y);
+    for (int j = 0; j < n && next < letters.size(); ++j) {
+      Key* key = scene().template CreateAt<Key>(left + j * (w + gap_x), row_top);
+      key->character = letters[next++];
+      key->keyboard = this;
+      key->SetSize(w, h);
+      key->rest_y = row_top;
+      key->y = row_top + kSlideDistance;
+      key->keyboardAnimationAlpha = 0;
+      letterPanels.emplace_back(key);
+      AddPart(key);
+    }
+  }
+}
 
 }  // namespace zel

@@ -1,22 +1,188 @@
 #include "game/Hint_Button.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "core/Utilities.h"
 #include "engine/Canvas.h"
+#include "engine/Constants.h"
+#include "game/ActionButtons.h"
 #include "game/GameRoomLayout.h"
+#include "game/Game_Controller.h"
+#include "game/HintDraw.h"
+#include "game/SentencePanel.h"
+#include "game/Wheel.h"
 
 namespace zel {
 
+namespace {
+constexpr Color kFace = Color::Rgb(249, 62, 107);
+constexpr Color kRim = Color::Rgb(150, 20, 60);
+constexpr Color kBulb = Color::Rgb(255, 240, 120);
+constexpr Color kGlow = Color::Rgb(255, 230, 110);
+}  // namespace
+
 void Hint_Button::OnCreate() {
-  depth = GameRoomDepth::Buttons;
+  // Above the keyboards, so it stays usable while one is open; below the wheel.
+  depth = GameRoomDepth::Keyboards + 1;
+  initialPosX = targetPosX = x;
+  const View& v = scene().view();
+  centerPosX = v.x + v.w / 2;
+  if (const SpriteInfo* art = game().assets.Sprite(kSprite); art && art->width > 0) {
+    SetHitBox(-art->origin_x, -art->origin_y, art->width - art->origin_x,
+              art->height - art->origin_y);
+  } else {
+    SetHitBox(-kWidth / 2, 0, kWidth / 2, kHeight);
+  }
+  RestartReminder();
 }
 
 void Hint_Button::Hide() {
-  Destroy();
+  hide = true;
+  show = false;
+}
+
+void Hint_Button::MoveToCentre() {
+  for (Hint_Button* h : scene().All<Hint_Button>()) h->targetPosX = h->centerPosX;
+}
+
+void Hint_Button::MoveBack() {
+  for (Hint_Button* h : scene().All<Hint_Button>()) h->targetPosX = h->initialPosX;
+}
+
+void Hint_Button::RestartReminder() {
+  for (Hint_Button* h : scene().All<Hint_Button>())
+    h->SetTimer(kReminderTimer, SecondsToFrames(kReminderDelay));
+}
+
+void Hint_Button::OnTimer(int n) {
+  if (n != kReminderTimer || game().userPreferences().usedHint != 0) return;
+  glow_target = 1;
+  reminded = 1;
+}
+
+void Hint_Button::OnStep() {
+  const double step = kFadeSpeed * delta_time_sec(game());
+  if (hide) {
+    fade = std::max(0.0, fade - step);
+    if (fade <= 1e-9) {
+      Destroy();
+      return;
+    }
+  } else if (show) {
+    fade = std::min(1.0, fade + step);
+    if (fade >= 1 - 1e-9) {
+      fade = 1;
+      show = false;
+    }
+  }
+  StepGlow();
+  StepMove();
+}
+
+void Hint_Button::StepGlow() {
+  if (glow < glow_target) {
+    if (reminded == 0) {
+      glow = glow_target;  // a touch lights it at once
+      return;
+    }
+    const double next = glow + kGlowStep;
+    if (next >= glow_target - 1e-9) {
+      // The peak of a pulse: fall back, and rise again a little later.
+      glow = glow_target;
+      glow_target = 0;
+      SetTimer(kReminderTimer, SecondsToFrames(kPulseGap));
+    } else {
+      glow = next;
+    }
+  } else if (glow > glow_target) {
+    glow = std::max(glow_target, glow - kGlowStep);
+  }
+}
+
+void Hint_Button::StepMove() {
+  const double gap = targetPosX - x;
+  const double step = std::min(movingSpeed, std::abs(gap));
+  x += gap > 0 ? step : -step;
+  // Fast over most of the way, slowing to a crawl near the end.
+  const double span = std::abs(centerPosX - initialPosX);
+  movingSpeed =
+      span > 0 ? kTopSpeed - kSpeedRange * (1 - std::abs(targetPosX - x) / span) : kTopSpeed;
+}
+
+bool Hint_Button::InputRefused() {
+  if (scene().Exists<Wheel>()) return true;
+  return game().hooks.network_popup_open && game().hooks.network_popup_open(game());
+}
+
+void Hint_Button::OnPress(double, double) {
+  if (InputRefused()) return;
+  isPressed = 1;
+  glow_target = 1;
+  reminded = 0;
+}
+
+void Hint_Button::OnLeave() {
+  if (!isPressed) return;
+  isPressed = 0;
+  glow_target = 0;
+}
+
+void Hint_Button::OnRelease(double, double) {
+  const bool pressed = isPressed == 1;
+  isPressed = 0;
+  if (!pressed || scene().Exists<Wheel>()) return;
+  UseHint();
+  glow_target = 0;
+}
+
+void Hint_Button::UseHint() {
+  if (!faded_in() || enabled != 1) return;
+  Game_Controller* controller = scene().First<Game_Controller>();
+  SentencePanel* board =
+      controller ? controller->senetencePanel.get() : scene().First<SentencePanel>();
+  if (board) {
+    const std::string letter = DrawHintLetter(*board, game().random);
+    if (!letter.empty()) {
+      board->letterToUncover = letter;
+      board->usingHint = 1;
+      board->UncoverLetter();
+    }
+  }
+  // The hint may have found the last hidden letters.
+  if (controller) controller->CheckSentenceSolved();
+  PlaySound(game(), "HintSound", 0);
+  for (Spin_Button* b : scene().All<Spin_Button>()) b->RecheckLettersLeft();
+  for (Buy_Vowel_Button* b : scene().All<Buy_Vowel_Button>()) b->RecheckLettersLeft();
+  game().userPreferences().usedHint = 1;
+  SaveUserPreferences(game());
 }
 
 void Hint_Button::OnDraw(Canvas& canvas) {
-  canvas.FillCircle(x, y, 44, Color::Rgb(249, 62, 107));
-  canvas.FillCircle(x, y - 6, 16, Color::Rgb(255, 240, 120));
-  canvas.FillRect(x - 8, y + 10, x + 8, y + 22, Color::Rgb(255, 240, 120));
+  auto& assets = game().assets;
+  if (glow > 0) {
+    if (assets.HasSprite(kGlowSprite)) {
+      canvas.DrawSprite(kGlowSprite, 0, x, y, 1, 1, 0, Color::White(), glow);
+    } else {
+      canvas.FillCircle(x, y + kHeight / 2, kWidth * 0.72, kGlow, glow * 0.45);
+      canvas.FillCircle(x, y + kHeight / 2, kWidth * 0.6, kGlow, glow * 0.6);
+    }
+  }
+  if (fade <= 0) return;
+  if (assets.HasSprite(kSprite)) {
+    const Color tint = isPressed ? Color::Rgb(128, 128, 128) : Color::White();
+    canvas.DrawSprite(kSprite, 0, x, y, 1, 1, 0, tint, fade);
+    return;
+  }
+  const double a = isPressed ? fade * 0.8 : fade;
+  const double cy = y + kHeight / 2, r = kWidth / 2;
+  canvas.FillCircle(x, cy, r, kRim, a);
+  canvas.FillCircle(x, cy, r - 5, kFace, a);
+  // A light bulb: glass, then the screw base.
+  canvas.FillCircle(x, cy - 8, 19, kBulb, a);
+  canvas.FillRect(x - 9, cy + 8, x + 9, cy + 24, kBulb, a);
+  canvas.FillRect(x - 9, cy + 13, x + 9, cy + 16, kRim, a);
+  canvas.FillRect(x - 9, cy + 19, x + 9, cy + 21, kRim, a);
 }
 
 }  // namespace zel

@@ -1,56 +1,147 @@
 #include "game/Timer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Fonts.h"
 #include "core/Utilities.h"
 #include "engine/Canvas.h"
+#include "game/ActionButtons.h"
+#include "game/Action_Background.h"
+#include "game/ConsonantsKeyboard.h"
 #include "game/GameMode.h"
 #include "game/GameRoomLayout.h"
 #include "game/Game_Controller.h"
-#include "game/SeatReport.h"
 #include "game/SentencePanel.h"
+#include "game/SolvingKeyboard.h"
+#include "game/VowelsKeyboard.h"
+#include "game/Wheel.h"
 
 namespace zel {
 
+namespace {
+constexpr double kShortW = 100, kShortH = 56;  // the art's size the text is laid out for
+constexpr double kLongW = 170, kLongH = 56;
+constexpr double kTextScale = 0.84;
+constexpr double kLongTextShrink = 0.8;
+const Color kTextColour = Color::Rgb(255, 211, 26);
+}  // namespace
+
 void Timer::OnCreate() {
   depth = GameRoomDepth::Buttons;
-  time_left = IsOnline(globals()) ? globals().TimeOnRoundInternet : globals().TimeOnRoundHotSeat;
+  const Globals& g = globals();
+  switch (DetectGameMode(g)) {
+    case GameMode::FacebookGame:
+      InitialTime = g.TimeOnRoundInternetFacebook - g.TimeOnRoundInternetFacebookSubstract;
+      art = kLongSprite;
+      long_format = true;
+      start_x = -110, place_x = 90, slide_out_x = -200;
+      break;
+    case GameMode::WebMode:
+      InitialTime = g.TimeOnRoundInternet;
+      art = kShortSprite;
+      start_x = -80, place_x = 60, slide_out_x = -150;
+      break;
+    default:
+      InitialTime = g.TimeOnRoundHotSeat;
+      art = kShortSprite;
+      start_x = -80, place_x = 60, slide_out_x = -150;
+      break;
+  }
+  CurrentTime = InitialTime;
+  x = start_x;
+  FollowPanel();
+}
+
+void Timer::FollowPanel() {
+  Game_Controller* c = scene().First<Game_Controller>();
+  Action_Background* panel = c ? c->actionBackground.get() : nullptr;
+  if (panel) y = panel->y - panel->current_height - kAbovePanel;
 }
 
 void Timer::SlideOut() {
-  sliding_out_ = true;
-  Destroy();
+  sliding_out = true;
 }
 
 void Timer::OnStep() {
-  if (sliding_out_ || timed_out_) return;
-  time_left -= delta_time_sec(game());
-  if (time_left <= 0) TimeOut();
+  const double dt = delta_time_sec(game());
+  FollowPanel();
+  // 1. Sliding out.
+  if (sliding_out) {
+    x += (slide_out_x - x) * kSlideRate * dt;
+    if (x <= slide_out_x || std::abs(x - slide_out_x) < kSlideOutSnap) {
+      Destroy();
+      return;
+    }
+  }
+  // 2. Counting. In hot seat the players share one device, so the time a spin takes is not
+  // held against them; online the other devices wait for the turn either way.
+  if (!scene().Exists<Wheel>() || IsOnline(globals())) {
+    CurrentTime = std::max(CurrentTime - dt, 0.0);
+    if (CurrentTime <= 0 && !sliding_out) TimeOut();
+  }
+  // 3. Sliding in, never past the place.
+  if (!sliding_out) x = std::min(place_x, x + (place_x - x) * kSlideInShare * kSlideRate * dt);
 }
 
 void Timer::TimeOut() {
+  // The next turn's start slides this timer out; a pass still on its way (online) must not
+  // be sent twice meanwhile.
+  if (timed_out_) return;
   timed_out_ = true;
   Game_Controller* c = scene().First<Game_Controller>();
-  if (!c || c->game_finished) return;
-  if (SentencePanel* board = c->senetencePanel.get()) board->ClearSolvingAttempt();
-  if (IsOnline(globals()))
-    ReportToSeatOnTurn(c->SeatOnTurn(), SeatActionState::TurnPassed, "");
-  else
+  if (!c) return;
+  Player* seat = c->SeatOnTurn();
+  const bool online = IsOnline(globals());
+  // 1. The turn passes: online as the seat's own pass, so that it is posted like one.
+  if (online && seat && seat->isBot == 0) {
+    seat->state = SeatActionState::TurnPassed;
+    seat->action_result = "";
+    seat->ReportAction();
+  } else if (!online) {
     c->StartNextTurn();
-  SlideOut();
+  }
+  // 2. What the lost turn left open goes.
+  for (Action_Background_Button* b : scene().All<Action_Background_Button>()) b->FadeOut();
+  // A wheel still up slides away; the seat no longer holds the turn, so it reports nothing.
+  if (Wheel* w = scene().First<Wheel>()) w->HideWheel();
+  for (ConsonantsKeyboard* k : scene().All<ConsonantsKeyboard>()) k->SlideOut();
+  for (VowelsKeyboard* k : scene().All<VowelsKeyboard>()) k->SlideOut();
+  for (SolvingKeyboard* k : scene().All<SolvingKeyboard>()) k->SlideOut();
+  // The bar may still be growing for the solving keyboard: growing wins over shrinking, so
+  // the growth is called off first, or the keyboard would open for the next player.
+  if (Action_Background* panel = c->actionBackground.get()) {
+    panel->show = false;
+    panel->Collapse();
+  }
+  if (SentencePanel* board = c->senetencePanel.get()) board->ClearSolvingAttempt();
+}
+
+std::string Timer::TimeText(double seconds, bool long_format) {
+  if (long_format) return createTimeFromSeconds(seconds);
+  const long long whole = static_cast<long long>(std::ceil(std::max(0.0, seconds)));
+  const std::string text = std::to_string(whole);
+  return seconds <= 9 ? "0" + text : text;
 }
 
 void Timer::OnDraw(Canvas& canvas) {
-  TextStyle style;
-  style.font = kFontText;
-  style.halign = HAlign::Center;
-  style.valign = VAlign::Middle;
-  canvas.FillCircle(x, y, 36, Color::White());
-  style.color = Color::Rgb(17, 80, 206);
-  style.xscale = style.yscale = 0.8;
-  canvas.DrawText(style, std::to_string(static_cast<int>(std::ceil(std::max(0.0, time_left)))), x,
-                  y);
+  if (game().assets.HasSprite(art)) {
+    canvas.DrawSprite(art, 0, x, y);
+  } else {
+    // A rounded plate with a small clock face at its left.
+    const double w = long_format ? kLongW : kShortW, h = long_format ? kLongH : kShortH;
+    FillRoundRect(canvas, x - w / 2, y - h / 2, x + w / 2, y + h / 2, h / 2,
+                  Color::Rgb(255, 211, 26));
+    FillRoundRect(canvas, x - w / 2 + 4, y - h / 2 + 4, x + w / 2 - 4, y + h / 2 - 4, h / 2 - 4,
+                  Color::Rgb(24, 36, 76));
+  }
+  TextStyle text;
+  text.font = kFontText;
+  text.halign = HAlign::Center;
+  text.valign = VAlign::Middle;
+  text.color = kTextColour;
+  text.xscale = text.yscale = kTextScale * (long_format ? kLongTextShrink : 1);
+  canvas.DrawText(text, TimeText(CurrentTime, long_format), x, y);
 }
 
 }  // namespace zel

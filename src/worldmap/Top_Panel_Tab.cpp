@@ -6,6 +6,7 @@
 #include "core/Language.h"
 #include "core/Utilities.h"
 #include "engine/Canvas.h"
+#include "worldmap/MenuGates.h"
 #include "worldmap/TopBarLayout.h"
 
 namespace zel {
@@ -14,6 +15,31 @@ void Top_Panel_Tab::OnCreate() {
   depth = 1005;
   screen_fixed = true;
   text_ = GetString(game(), text_id_);
+  SetHitBox(0, 0, scene().view().w / 2, TabHeight());
+}
+
+void Top_Panel_Tab::OnPress(double, double) {
+  if (MainMenuControllEnable(game()) != 1) return;
+  if (pressedAlphaTarget < 1) PlaySound(game(), "ClickSound", 0);
+  pressedAlphaTarget = 1;
+  if (Top_Panel_Tab* other = OtherTab()) other->pressedAlphaTarget = 0;
+  Select();
+}
+
+Top_Panel_Tab* SinglePlayerButton::OtherTab() const {
+  return scene().First<MultiPlayerButton>();
+}
+
+Top_Panel_Tab* MultiPlayerButton::OtherTab() const {
+  return scene().First<SinglePlayerButton>();
+}
+
+void SinglePlayerButton::SelectSinglePlayer() {
+  for (TabMenu* menu : scene().All<TabMenu>()) menu->SlideOutFromTab();
+}
+
+void MultiPlayerButton::OpenMultiplayerMenu() {
+  if (game().hooks.open_multiplayer_menu) game().hooks.open_multiplayer_menu(game());
 }
 
 double Top_Panel_Tab::TabHeight() const {
@@ -22,7 +48,8 @@ double Top_Panel_Tab::TabHeight() const {
 }
 
 void Top_Panel_Tab::OnStep() {
-  double step = 4 * delta_time_sec(game());
+  // A whole step a frame: the light follows the choice at once.
+  const double step = 1;
   if (pressedAlpha < pressedAlphaTarget)
     pressedAlpha = std::min(pressedAlpha + step, pressedAlphaTarget);
   else
@@ -49,7 +76,8 @@ void Top_Panel_Tab::OnDraw(Canvas& canvas) {
   style.halign = HAlign::Center;
   style.valign = VAlign::Middle;
   style.alpha = alpha * (0.65 + 0.35 * pressedAlpha);
-  style.xscale = style.yscale = std::min(0.8, BestFitSingleLine(game(), text_, kFontText, w - 40, 1, 0.8));
+  style.xscale = style.yscale =
+      std::min(0.8, BestFitSingleLine(game(), text_, kFontText, w - 40, 1, 0.8));
   canvas.DrawText(style, text_, x + w / 2, top + TabHeight() / 2);
 }
 

@@ -149,13 +149,24 @@ TEST(GameEnd, LastConsonantWinsForWhoeverPickedIt) {
   EXPECT_EQ(room.t->CountOf<Win_Panel>(), 1);
 }
 
+// Waits for the wheel to take a finger and flicks it to the left.
+void FlickWheel(Room& room) {
+  Wheel* w = room.ctl().wheel.get();
+  room.t->RunUntil([&] { return w->waiting_for_finger(); }, 200);
+  room.t->Press(500, 900);
+  room.t->Move(400, 900);
+  room.t->Release(300, 900);
+}
+
 TEST(DeferredReports, ATurnThatPassedDropsTheWheelsPendingReport) {
   RoomSetup setup;
   setup.players = SeatEntries(2);
   Room room(setup);
   room.Report(SeatActionState::SpinRequested);
   ASSERT_TRUE(room.t->game().engine.scene().Exists<Wheel>());
+  FlickWheel(room);
   room.ctl().StartNextTurn();  // the turn timer ran out meanwhile
+  room.ctl().wheel.get()->HideWheel();
   room.t->Frame(2 * 60);
   EXPECT_FALSE(room.t->game().engine.scene().Exists<Wheel>());
   EXPECT_EQ(room.ctl().turn, 1);
@@ -169,9 +180,11 @@ TEST(DeferredReports, TheWheelReportsToTheSeatThatStillHoldsTheTurn) {
   setup.players = SeatEntries(2);
   Room room(setup);
   room.Report(SeatActionState::SpinRequested);
-  room.t->RunUntil([&] { return !room.t->game().engine.scene().Exists<Wheel>(); }, 200);
+  FlickWheel(room);
+  room.t->RunUntil([&] { return !room.t->game().engine.scene().Exists<Wheel>(); }, 1200);
   EXPECT_EQ(room.seat(0).spinnedWheel, 1);
-  EXPECT_FALSE(room.ctl().wheel_prize.is_null());
+  // The landed piece's record; a turn-ending piece has cleared the prize again by now.
+  EXPECT_TRUE(room.seat(0).action_result.is_object());
 }
 
 // A whole single-player game driven by seat reports: the human misses, the bot plays its

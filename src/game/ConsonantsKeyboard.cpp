@@ -1,0 +1,129 @@
+#include "game/ConsonantsKeyboard.h"
+
+#include <algorithm>
+
+#include "core/Alphabets.h"
+#include "core/Utilities.h"
+#include "game/Action_Background.h"
+#include "game/GameRoomLayout.h"
+#include "game/Game_Controller.h"
+#include "game/Hint_Button.h"
+#include "game/SentencePanel.h"
+
+namespace zel {
+
+namespace {
+Action_Background* ActionPanel(Scene& scene) {
+  Game_Controller* c = scene.First<Game_Controller>();
+  return c ? c->actionBackground.get() : scene.First<Action_Background>();
+}
+}  // namespace
+
+void ConsonantsKeyboard::OnCreate() {
+  GameKeyboard::OnCreate();
+  LayOutKeys();
+}
+
+void ConsonantsKeyboard::LayOutKeys() {
+  LettersInRow = consonants_keyboard_get_rows(game());
+  double w, h;
+  SpriteSizeOr(game(), ConsonantPanel::kSprite, ConsonantPanel::kWidth, ConsonantPanel::kHeight, w,
+               h);
+  LayOutRows<ConsonantPanel>(return_consonants_array(game()), y + kFirstRowTop, w, h, kGapX, kGapY);
+  if (SentencePanel* b = board()) {
+    for (const std::string& used : b->usedCharacters) {
+      if (KeyboardKey* k = KeyOf(used)) {
+        k->isAvailableToGuess = 0;
+        k->alpha = KeyboardKey::kUsedAlpha;
+      }
+    }
+  }
+}
+
+void ConsonantsKeyboard::OnSlideInStep() {
+  if (Action_Background* panel = ActionPanel(scene())) panel->PrizePanelSlideIn();
+}
+
+void ConsonantsKeyboard::OnSlidOut() {
+  if (Action_Background* panel = ActionPanel(scene())) panel->PrizePanelSlideOut();
+}
+
+void ConsonantsKeyboard::LockAnimationEnded() {
+  SlideOut();
+  ShowLetterReport(committed_letter, committed_count, committed_seat);
+}
+
+// --- ConsonantPanel ---
+
+void ConsonantPanel::OnPress(double, double) {
+  if (NetworkPopupOpen()) return;
+  if (steeringEnabled != 1 || isAvailableToGuess != 1) return;
+  isPressed = 1;
+  highlight = 1;
+}
+
+void ConsonantPanel::OnLeave() {
+  isPressed = 0;
+}
+
+void ConsonantPanel::OnRelease(double, double) {
+  if (!isPressed) return;
+  isPressed = 0;
+  // Locked since the press (another key, a time-out): nothing to commit any more.
+  if (steeringEnabled != 1 || isAvailableToGuess != 1) return;
+  PickConsonant();
+  PlaySound(game(), "ClickSound", 0);
+}
+
+void ConsonantPanel::PickConsonant() {
+  auto* kb = dynamic_cast<ConsonantsKeyboard*>(keyboard.get());
+  isAvailableToGuess = 0;
+  lock_animation = true;
+  if (kb) kb->LockAll();
+  if (Hint_Button* hint = scene().First<Hint_Button>()) hint->RestartReminder();
+  Game_Controller* c = scene().First<Game_Controller>();
+  SentencePanel* board = c ? c->senetencePanel.get() : nullptr;
+  Player* seat = c ? c->SeatOnTurn() : nullptr;
+  if (kb) {
+    kb->committed_letter = character;
+    kb->committed_seat = seat;
+  }
+  if (!board) return;
+  board->letterToUncover = character;
+  int count = 0;
+  for (SentenceSlot* cell : board->Cells())
+    if (cell->character == character) ++count;
+  if (count > 0) {
+    if (seat) {
+      seat->state = SeatActionState::ConsonantPicked;
+      seat->action_result = character;
+      seat->ReportAction();
+    }
+  } else {
+    board->UncoverLetter();
+  }
+  // Taken now: a hint during the lock animation must not change what the report says.
+  if (kb) kb->committed_count = board->numberOfUncoveredLetters;
+}
+
+void ConsonantPanel::OnStep() {
+  if (!isPressed) highlight = std::max(0.0, highlight - kHighlightFall);
+  if (lock_animation) {
+    if (highlight > 0) return;
+    if (DimStep()) {
+      lock_animation = false;
+      fade_out = false;
+      if (GameKeyboard* kb = keyboard.get()) kb->LockAnimationEnded();
+    }
+  } else if (fade_out && highlight <= 0) {
+    if (DimStep()) fade_out = false;
+  }
+}
+
+void ConsonantPanel::OnDraw(Canvas& canvas) {
+  const double a = alpha * keyboardAnimationAlpha;
+  DrawFace(canvas, kSprite, kLitSprite, 1, a, highlight * keyboardAnimationAlpha);
+  DrawLetter(canvas, x + key_w / 2, y + key_h / 2, kLetterScale, a);
+}
+
+}  // namespace zel

@@ -1,0 +1,31 @@
+#pragma once
+#include "multiplayer/MenuScreenPart.h"
+
+namespace zel {
+
+// The cancel button of the hot-seat screen: back to the mode selection, by a release on it
+// or by the back key, once it has faded in.
+class HotseatCancelButton : public MenuScreenPart {
+ public:
+  static constexpr double kFadeInStep = 0.07;  // per frame
+  static constexpr const char* kSprite = "spr_hotseat_cancel_button";
+
+  int steeringEnabled = 0;
+  int isPressed = 0;
+  bool animatingFadeIn = true;
+
+  void OnCreate() override;
+  void OnStep() override;
+  void OnDraw(Canvas& canvas) override;
+  void OnPress(double px, double py) override;
+  void OnLeave() override;
+  void OnRelease(double px, double py) override;
+  void OnBackUp() override;
+
+  void CancelHotSeat();
+
+ private:
+  void Click();
+};
+
+}  // namespace zel

@@ -1,0 +1,63 @@
+#pragma once
+#include <vector>
+
+#include "engine/Handle.h"
+#include "worldmap/MenuOverlay.h"
+#include "worldmap/Top_Panel_Tab.h"
+
+namespace zel {
+
+class HotseatPlayer;
+
+// The panel that slides in over the world map from the right under the tabs. It shows the
+// three mode buttons first and then hosts the screen of the chosen mode; every object of
+// those screens belongs to it, moves with its slide-out and ends with it. While it exists
+// the map and its level buttons take no presses and the map leaves the back key to it.
+//
+// x is the panel's left edge (0 fully in, the view width fully out); y its top as a
+// distance from the view top, one unit under the tabs' lower edge.
+class MultiPlayerMenu : public MenuOverlay, public TabMenu {
+ public:
+  static constexpr const char* kSprite = "spr_multiplayer_menu_bg";
+  static constexpr double kModeButtonsFadeInDelay = 0.4;  // seconds
+
+  int animatingPanelSlideIn = 1;
+  double slideInSpeed = 0;
+  int animatingPanelSlideOut = 0;
+  // The four hot-seat seats in seat-colour order, while the hot-seat screen shows.
+  std::vector<Handle<HotseatPlayer>> players;
+
+  MultiPlayerMenu() : MenuOverlay(MenuOverlayKind::MultiPlayerMenu) {}
+
+  // MultiPlayerButton.OpenMultiplayerMenu: a new menu, a fresh one for one sliding out, or
+  // the open one sliding in again.
+  static void OpenMultiplayerMenu(Game& game);
+
+  void OnCreate() override;
+  void OnStep() override;
+  void OnDraw(Canvas& canvas) override;
+  void OnBackUp() override;
+  void OnTimer(int n) override;
+  void OnDestroy() override;
+  // The single-game tab: the slide-in stops and the slide-out starts.
+  void SlideOutFromTab() override;
+
+  void ShowModeButtons();
+  void ShowHotSeatSetup();
+  void StartHotSeatGame();
+  void BackToModeSelection();
+  void MoveChildrenWithPanel();
+
+  // Slides in again from where it is, at the starting speed.
+  void SlideIn();
+  void SlideOut();
+  // min(1.1 scaleUI, 1): the mode buttons' vertical spacing factor.
+  double ModeButtonScale() const;
+  bool sliding_in() const { return animatingPanelSlideIn == 1; }
+
+ private:
+  static constexpr int kStartGameTimer = 0;
+  void MakeModeButtons(bool fade_in_later);
+};
+
+}  // namespace zel
