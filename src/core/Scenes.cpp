@@ -58,7 +58,9 @@ void RegisterCoreScenes(Game& game) {
   // Art of every object kind, for the warm-up at start.
   e.RegisterKindArt("LeaveRoomAnimation", kCoverSprite);
   e.RegisterKindArt("LogoController", "spr_splash");
-  e.RegisterKindArt("LogoController_logo", "spr_logo_" + game.globals.LanguageCode);
+  // The language is only known once start-up has run, after this: warm every logo.
+  for (const char* lang : {"pl", "pt", "hr", "ru"})
+    e.RegisterKindArt(std::string("LogoController_logo_") + lang, std::string("spr_logo_") + lang);
   e.RegisterKindArt("Cloud_1", "spr_cloud_1");
   e.RegisterKindArt("Cloud_2", "spr_cloud_2");
   e.RegisterKindArt("Cloud_3", "spr_cloud_3");

@@ -38,9 +38,10 @@ void Take(const json& map, const char* key, T& field) {
   double v;
   if (!ReadNumber(map, key, v)) return;
   if constexpr (std::is_integral_v<T>) {
-    if (v < static_cast<double>(std::numeric_limits<T>::min()) ||
-        v > static_cast<double>(std::numeric_limits<T>::max()))
-      return;
+    // The largest value of a 64-bit field rounds up to 2^63 as a double, which no longer
+    // fits: compare against the exact power of two, exclusive.
+    const double low = static_cast<double>(std::numeric_limits<T>::min());
+    if (!(v >= low && v < -low)) return;
     field = static_cast<T>(v);
   } else {
     field = v;

@@ -166,8 +166,10 @@ void Engine::RunFrame() {
   }
 
   // 2. Timers.
+  in_timer_stage_ = true;
   for (Object* o : Snapshot(*scene_))
     if (Live(o)) o->TickTimers();
+  in_timer_stage_ = false;
 
   // 3. Step.
   for (Object* o : Snapshot(*scene_))

@@ -74,6 +74,8 @@ class Engine {
   // 1/60 so frame counts and movements repeat exactly. 0 goes back to the clock.
   void SetFixedStep(double seconds) { fixed_step_ = seconds; }
   std::int64_t frame_number() const { return frame_number_; }
+  // True while the timers of the frame run.
+  bool in_timer_stage() const { return in_timer_stage_; }
   double delta_time_sec() const { return delta_time_sec_; }
   std::int64_t now_micros() { return clock_.NowMicros(); }
 
@@ -115,6 +117,7 @@ class Engine {
   std::map<int, std::function<void()>> pollers_;
   int next_poller_ = 0;
   std::int64_t frame_number_ = 0;
+  bool in_timer_stage_ = false;
   std::int64_t last_micros_ = -1;
   double delta_time_sec_ = 1.0 / 60;
   double fixed_step_ = 0;

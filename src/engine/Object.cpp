@@ -48,7 +48,7 @@ bool Object::HitTest(double px, double py) const {
 void Object::SetTimer(int n, int frames) {
   if (n < 0 || n >= kTimerCount) return;
   timers_[n] = frames > 0 ? frames : 0;
-  if (in_timer_pass_) armed_in_pass_[n] = true;
+  armed_in_timer_stage_[n] = engine_ && engine_->in_timer_stage() ? engine_->frame_number() : 0;
 }
 
 int Object::TimerLeft(int n) const {
@@ -57,16 +57,14 @@ int Object::TimerLeft(int n) const {
 }
 
 void Object::TickTimers() {
-  in_timer_pass_ = true;
-  armed_in_pass_.fill(false);
+  const std::int64_t frame = engine_->frame_number();
   for (int n = 0; n < kTimerCount; ++n) {
-    if (timers_[n] <= 0 || armed_in_pass_[n]) continue;
+    if (timers_[n] <= 0 || armed_in_timer_stage_[n] == frame) continue;
     if (--timers_[n] == 0) {
       OnTimer(n);
       if (destroyed_ || !active_) break;
     }
   }
-  in_timer_pass_ = false;
 }
 
 void Object::Destroy() {

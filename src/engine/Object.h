@@ -94,9 +94,10 @@ class Object {
   bool has_hit_box_ = false;
   double hit_left_ = 0, hit_top_ = 0, hit_right_ = 0, hit_bottom_ = 0;
   std::array<int, kTimerCount> timers_{};  // 0 = not running
-  // Timers armed by a handler during this object's own timer pass start counting next frame.
-  std::array<bool, kTimerCount> armed_in_pass_{};
-  bool in_timer_pass_ = false;
+  // Frame in whose timer stage each timer was last armed. A timer armed by any timer
+  // handler (this object's or another's) starts counting in the next frame, so its length
+  // does not depend on which object the engine happens to visit first.
+  std::array<std::int64_t, kTimerCount> armed_in_timer_stage_{};
   bool pressed_ = false;  // the pointer went down on this object and has not left
 };
 

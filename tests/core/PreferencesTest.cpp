@@ -41,6 +41,34 @@ TEST(Preferences, LoadingQuirks) {
   EXPECT_EQ(g.userPreferences().current_question_number_per_category.at("1"), 4);
 }
 
+// A saved number the field cannot hold leaves the default instead of wrapping around.
+TEST(Preferences, NumbersOutOfTheFieldsRangeKeepTheDefault) {
+  TestGame t({.boot = false});
+  Game& g = t.game();
+  struct Row {
+    const char* key;
+    nlohmann::json value;
+    long long money;
+    int world;
+  };
+  const std::vector<Row> rows = {
+      {"money", 9223372036854775808ull, 0, 4},  // 2^63, one past the bank's range
+      {"money", -1e19, 0, 4},
+      {"money", 9007199254740992.0, 9007199254740992LL, 4},
+      {"currentWorld", 2147483648.0, 1234, 1},
+      {"currentWorld", -2147483649.0, 1234, 1},
+      {"currentWorld", 2147483647, 1234, 2147483647},
+  };
+  for (const Row& r : rows) {
+    auto record = FullRecord();
+    record[r.key] = r.value;
+    g.store.Save(kPreferencesFile, record);
+    LoadUserPreferences(g);
+    EXPECT_EQ(g.userPreferences().playerMoney, r.money) << r.key << " " << r.value.dump();
+    EXPECT_EQ(g.userPreferences().currentWorld, r.world) << r.key << " " << r.value.dump();
+  }
+}
+
 TEST(Preferences, SaveWritesEveryKeyWithItsQuirks) {
   TestGame t({.boot = false});
   Game& g = t.game();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/LoadingController.h"
 #include "core/SceneCovers.h"
 #include "core/Sentences.h"
@@ -49,6 +51,11 @@ TEST(Startup, DesktopIdentityServerFolderAndAdClientByLanguage) {
     EXPECT_EQ(t.globals().playerName, r.desktop ? "DESKTOP2" : "");
     EXPECT_EQ(t.globals().ignoreGooglePlay, r.desktop ? 1 : 0);
     EXPECT_EQ(t.game().userPreferences().lang, r.lang);
+    // The logo the Logo scene will show is among the art warmed up at start.
+    const auto& art = t.game().engine.kind_art();
+    EXPECT_TRUE(std::any_of(art.begin(), art.end(), [&](const auto& kind) {
+      return kind.second == "spr_logo_" + r.lang;
+    })) << r.lang;
   }
 }
 

@@ -86,6 +86,38 @@ TEST_F(EngineFixture, ATimerArmedByAnotherTimerCountsFromTheNextFrame) {
   EXPECT_EQ(c->fired[1] - c->fired[0], 2);
 }
 
+// A timer handler that arms another object's timer (a seat ending its turn schedules the
+// controller's next turn) gives the same wait whether that object is visited before or
+// after the one whose timer ran out.
+TEST_F(EngineFixture, ATimerArmedByAnotherObjectsTimerWaitsItsFullLength) {
+  struct Target : Object {
+    std::int64_t fired = -1;
+    void OnTimer(int) override { fired = engine().frame_number(); }
+  };
+  struct Arms : Object {
+    Target* target = nullptr;
+    std::int64_t armed = -1;
+    void OnTimer(int) override {
+      armed = engine().frame_number();
+      target->SetTimer(2, 5);
+    }
+  };
+  for (bool target_first : {true, false}) {
+    engine.RegisterScene("c", {1080, 1920, nullptr});
+    engine.GotoScene("c");
+    Frame();
+    Scene& s = engine.scene();
+    Target* target = target_first ? s.Create<Target>() : nullptr;
+    auto* arms = s.Create<Arms>();
+    if (!target) target = s.Create<Target>();
+    arms->target = target;
+    arms->SetTimer(0, 3);
+    Frame(12);
+    ASSERT_GE(target->fired, 0) << target_first;
+    EXPECT_EQ(target->fired - arms->armed, 5) << (target_first ? "target first" : "target last");
+  }
+}
+
 TEST_F(EngineFixture, QueriesMatchSubclassesAndSkipInactiveAndDestroyed) {
   auto* a = engine.scene().Create<Counter>();
   auto* b = engine.scene().Create<Special>();
