@@ -321,6 +321,35 @@ void Canvas::DrawTarget(const RenderTarget& target, double x, double y, double w
   SDL_RenderCopyF(renderer_, target.texture, nullptr, &dst);
 }
 
+void Canvas::DrawTargetDisc(const RenderTarget& target, double cx, double cy, double radius,
+                            double angle, double from_deg, double to_deg, double alpha) {
+  if (!target.texture || radius <= 0 || to_deg <= from_deg) return;
+  ApplyBlend(target.texture, Color::White(), alpha);
+  SDL_Color white{255, 255, 255, 255};
+  constexpr double kStepDeg = 3;
+  int steps = std::max(1, static_cast<int>(std::ceil((to_deg - from_deg) / kStepDeg)));
+  std::vector<SDL_Vertex> v;
+  std::vector<int> idx;
+  v.reserve(static_cast<size_t>(steps) + 2);
+  v.push_back(SDL_Vertex{{static_cast<float>(Px(cx)), static_cast<float>(Py(cy))}, white, {0.5f, 0.5f}});
+  for (int i = 0; i <= steps; ++i) {
+    double phi = (from_deg + (to_deg - from_deg) * i / steps) * M_PI / 180.0;
+    double tex = phi - angle * M_PI / 180.0;  // the same point on the unturned disc
+    v.push_back(SDL_Vertex{{static_cast<float>(Px(cx + radius * std::cos(phi))),
+                            static_cast<float>(Py(cy - radius * std::sin(phi)))},
+                           white,
+                           {static_cast<float>(0.5 + 0.5 * std::cos(tex)),
+                            static_cast<float>(0.5 - 0.5 * std::sin(tex))}});
+    if (i > 0) {
+      idx.push_back(0);
+      idx.push_back(i);
+      idx.push_back(i + 1);
+    }
+  }
+  SDL_RenderGeometry(renderer_, target.texture, v.data(), static_cast<int>(v.size()), idx.data(),
+                     static_cast<int>(idx.size()));
+}
+
 bool Canvas::SavePng(const std::filesystem::path& file) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);

@@ -87,6 +87,13 @@ class Canvas {
   void DrawTarget(const RenderTarget& target, double x, double y, double w, double h,
                   double alpha = 1);
 
+  // Draws a disc held in a square target (its centre at the texture's centre, `radius`
+  // scene units to its edge) turned by `angle` degrees counterclockwise around (cx, cy),
+  // only between the screen angles from_deg and to_deg. Textured triangles cost only the
+  // pixels they cover, where a rotated copy of a large picture costs far more.
+  void DrawTargetDisc(const RenderTarget& target, double cx, double cy, double radius,
+                      double angle, double from_deg = 0, double to_deg = 360, double alpha = 1);
+
   bool SavePng(const std::filesystem::path& file);
 
  private:

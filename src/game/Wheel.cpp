@@ -46,7 +46,39 @@ double NumberOf(const Record& r) {
 
 }  // namespace
 
-Wheel::~Wheel() = default;
+Wheel::~Wheel() { FreeFace(); }
+
+namespace {
+// The face reaches just past the pieces' outer radius.
+constexpr double kFaceRadius = 762;
+}  // namespace
+
+void Wheel::DrawFace(Canvas& canvas) {
+  if (!active()) return;
+  if (!slots.empty() && (!face_.texture || std::abs(face_scale_ - canvas.scale()) > 1e-9))
+    BuildFace(canvas);
+  // Only the upper half of the wheel is ever on screen.
+  if (face_.texture) canvas.DrawTargetDisc(face_, x, y, kFaceRadius, current_angle, -8, 188);
+}
+
+void Wheel::FreeFace() {
+  if (!face_.texture) return;
+  if (Canvas* c = engine().canvas()) c->DestroyTarget(face_);
+  face_ = RenderTarget{};
+}
+
+void Wheel::BuildFace(Canvas& canvas) {
+  FreeFace();
+  const double scale = canvas.scale();
+  const int px = static_cast<int>(std::ceil(2 * kFaceRadius * scale));
+  face_ = canvas.CreateTarget(px, px);
+  if (!face_.texture) return;
+  face_scale_ = scale;
+  canvas.PushTarget(face_, scale);
+  for (const Slot& s : slots)
+    if (WheelPiece* p = s.piece.get()) p->DrawAt(canvas, kFaceRadius, kFaceRadius, s.centre);
+  canvas.PopTarget();
+}
 
 void Wheel::OnCreate() {
   depth = GameRoomDepth::Wheel + 2;
@@ -389,6 +421,7 @@ void Wheel::UpdatePointer() {
 
 void Wheel::OnDraw(Canvas& canvas) {
   auto& assets = game().assets;
+
   if (assets.HasSprite(kRimSprite)) {
     // The rim is one ring that looks the same at any turn; drawn unturned it costs a plain
     // copy instead of a rotation of a very large picture. The pegs show the turning.
@@ -415,6 +448,7 @@ void Wheel::OnDraw(Canvas& canvas) {
 }
 
 void Wheel::OnDestroy() {
+  FreeFace();
   for (Slot& s : slots)
     if (WheelPiece* p = s.piece.get()) p->Destroy();
   if (WheelBackground* bg = background_.get()) bg->Destroy();

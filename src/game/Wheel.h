@@ -84,6 +84,10 @@ class Wheel : public GameObject {
   double hidden_y() const { return shown_y() + kHiddenOffset; }
   int built_pieces() const { return static_cast<int>(slots.size()); }
   bool waiting_for_finger() const;
+  // The pieces are drawn once into a picture of the whole face, which is then drawn turned;
+  // while it exists the pieces draw only their highlight.
+  bool draws_face() const { return face_.texture != nullptr; }
+  void DrawFace(Canvas& canvas);
   Handle<Player> report_seat() const { return spinner_; }
 
  private:
@@ -102,6 +106,8 @@ class Wheel : public GameObject {
   void FinishSlideOut();
   void ShowParts(bool on);
   double DirectionToCentre(double fx, double fy) const;
+  void BuildFace(Canvas& canvas);
+  void FreeFace();
 
   Handle<Player> spinner_;
   Handle<WheelBackground> background_;
@@ -113,6 +119,8 @@ class Wheel : public GameObject {
   double last_pointer_angle_ = 0;  // the pointer angle last shown
   bool tick_due_ = false;
   double last_tick_angle_ = 0;
+  RenderTarget face_;
+  double face_scale_ = 0;
 };
 
 }  // namespace zel

@@ -21,6 +21,8 @@ void WheelBackground::OnDraw(Canvas& canvas) {
     FillRoundRect(canvas, hx - 44, hy - 34, hx + 44, hy + 34, 18, Color::Rgb(250, 200, 40));
     FillRoundRect(canvas, hx - 36, hy - 26, hx + 36, hy + 26, 14, Color::Rgb(200, 120, 20));
   }
+  // The wheel's face lies over the dimming and under the pieces' highlight and the rim.
+  if (Wheel* w = wheel.get()) w->DrawFace(canvas);
 }
 
 }  // namespace zel

@@ -121,7 +121,14 @@ void WheelPiece::OnDraw(Canvas& canvas) {
     const double rotation = w->current_angle + centre_angle;
     const double off_up = std::abs(std::remainder(rotation, 360.0));
     if (off_up > 90 + width / 2 + 1) return;
-    DrawAt(canvas, w->x, w->y, rotation);
+    if (!w->draws_face()) {
+      DrawAt(canvas, w->x, w->y, rotation);
+    } else if (showPick && !sprite.empty()) {
+      // The face already shows the piece; the landed one only adds its light.
+      canvas.SetAdditive(true);
+      canvas.DrawSprite(sprite, 0, w->x, w->y, 1, 1, rotation);
+      canvas.SetAdditive(false);
+    }
     return;
   }
   DrawAt(canvas, x, y, angle, alpha);
