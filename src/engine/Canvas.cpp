@@ -325,25 +325,55 @@ void Canvas::DrawTargetDisc(const RenderTarget& target, double cx, double cy, do
                             double angle, double from_deg, double to_deg, double alpha) {
   if (!target.texture || radius <= 0 || to_deg <= from_deg) return;
   ApplyBlend(target.texture, Color::White(), alpha);
-  SDL_Color white{255, 255, 255, 255};
+  // Inside the disc the picture is solid: copying without blending is much cheaper.
+  if (alpha >= 1 && !additive_) SDL_SetTextureBlendMode(target.texture, SDL_BLENDMODE_NONE);
+
+  // The fan is cut to the visible rectangle, so no pixel off screen is ever visited: the
+  // software renderer pays for every pixel a triangle spans.
+  int out_w = 0, out_h = 0;
+  SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
+  const double left = tf_.ox, top = tf_.oy;
+  const double right = tf_.ox + out_w / tf_.scale, bottom = tf_.oy + out_h / tf_.scale;
+  auto reach = [&](double phi) {
+    const double dx = std::cos(phi), dy = -std::sin(phi);
+    double t = radius;
+    if (dx > 1e-12) t = std::min(t, (right - cx) / dx);
+    if (dx < -1e-12) t = std::min(t, (left - cx) / dx);
+    if (dy > 1e-12) t = std::min(t, (bottom - cy) / dy);
+    if (dy < -1e-12) t = std::min(t, (top - cy) / dy);
+    return std::max(t, 0.0);
+  };
+  std::vector<double> angles;
   constexpr double kStepDeg = 3;
-  int steps = std::max(1, static_cast<int>(std::ceil((to_deg - from_deg) / kStepDeg)));
+  const int steps = std::max(1, static_cast<int>(std::ceil((to_deg - from_deg) / kStepDeg)));
+  for (int i = 0; i <= steps; ++i) angles.push_back(from_deg + (to_deg - from_deg) * i / steps);
+  // The rectangle's corners inside the disc are vertices of the visible outline.
+  for (auto [px, py] : {std::pair{left, top}, {right, top}, {left, bottom}, {right, bottom}}) {
+    double deg = std::atan2(-(py - cy), px - cx) * 180.0 / M_PI;
+    while (deg < from_deg) deg += 360;
+    if (deg <= to_deg && std::hypot(px - cx, py - cy) < radius) angles.push_back(deg);
+  }
+  std::sort(angles.begin(), angles.end());
+
+  SDL_Color white{255, 255, 255, 255};
   std::vector<SDL_Vertex> v;
   std::vector<int> idx;
-  v.reserve(static_cast<size_t>(steps) + 2);
   v.push_back(SDL_Vertex{{static_cast<float>(Px(cx)), static_cast<float>(Py(cy))}, white, {0.5f, 0.5f}});
-  for (int i = 0; i <= steps; ++i) {
-    double phi = (from_deg + (to_deg - from_deg) * i / steps) * M_PI / 180.0;
-    double tex = phi - angle * M_PI / 180.0;  // the same point on the unturned disc
-    v.push_back(SDL_Vertex{{static_cast<float>(Px(cx + radius * std::cos(phi))),
-                            static_cast<float>(Py(cy - radius * std::sin(phi)))},
+  for (double deg : angles) {
+    const double phi = deg * M_PI / 180.0;
+    const double d = reach(phi);
+    const double tex = phi - angle * M_PI / 180.0;  // the same point on the unturned disc
+    const double k = 0.5 * d / radius;
+    v.push_back(SDL_Vertex{{static_cast<float>(Px(cx + d * std::cos(phi))),
+                            static_cast<float>(Py(cy - d * std::sin(phi)))},
                            white,
-                           {static_cast<float>(0.5 + 0.5 * std::cos(tex)),
-                            static_cast<float>(0.5 - 0.5 * std::sin(tex))}});
-    if (i > 0) {
+                           {static_cast<float>(0.5 + k * std::cos(tex)),
+                            static_cast<float>(0.5 - k * std::sin(tex))}});
+    const int n = static_cast<int>(v.size()) - 1;
+    if (n >= 2) {
       idx.push_back(0);
-      idx.push_back(i);
-      idx.push_back(i + 1);
+      idx.push_back(n - 1);
+      idx.push_back(n);
     }
   }
   SDL_RenderGeometry(renderer_, target.texture, v.data(), static_cast<int>(v.size()), idx.data(),
