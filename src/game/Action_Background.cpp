@@ -42,6 +42,8 @@ void Action_Background::ShowSeatStrip() {
 
 void Action_Background::ExpandForSolving() {
   show = true;
+  Game_Controller* c = scene().First<Game_Controller>();
+  solver_ = c ? Handle<Player>(c->SeatOnTurn()) : Handle<Player>();
 }
 
 void Action_Background::Collapse() {
@@ -67,7 +69,11 @@ void Action_Background::OnStep() {
     if (current_height >= max_height) {
       show = false;
       for (SolvingKeyboard* k : scene().All<SolvingKeyboard>()) k->Destroy();
-      if (Game_Controller* c = scene().First<Game_Controller>())
+      // A turn that passed while the bar grew (the turn timer ran out) opens nothing for
+      // the next player.
+      Player* solver = solver_.get();
+      Game_Controller* c = scene().First<Game_Controller>();
+      if (c && solver && solver->HoldsTurn())
         scene().CreateAt<SolvingKeyboard>(c->solveKeyboardPosX, c->solveKeyboardPosY);
     }
   } else if (hide) {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/GameObject.h"
+#include "game/Player.h"
 
 namespace zel {
 
@@ -56,6 +57,8 @@ class Action_Background : public GameObject {
   std::string your_move_, solve_, buy_vowel_, choose_letter_;
   bool prize_in_ = false, prize_out_ = false;
   double prize_w_ = kPrizeWidth, prize_h_ = kPrizeHeight;
+  // The seat that asked to solve: the keyboard opens only while it still holds the turn.
+  Handle<Player> solver_;
 };
 
 }  // namespace zel

@@ -312,3 +312,25 @@ TEST(Keyboards, PortugueseVowelsAreSmallerAndTheSolvingKeyboardTaller) {
 
 }  // namespace
 }  // namespace zel::test
+
+namespace zel::test {
+
+// A turn that passes while the bar grows for solving (the hot-seat timer running out) must
+// not open the solving keyboard for the next player.
+TEST(SolvingKeyboard, OpensOnlyForTheSeatThatAskedIfItStillHoldsTheTurn) {
+  for (bool pass_first : {false, true}) {
+    WidgetRoom room({.people = 2});
+    room.ClearTapTargets();
+    Action_Background* bar = room.scene().First<Action_Background>();
+    ASSERT_NE(bar, nullptr);
+    Player* asker = &room.on_turn();
+    bar->ExpandForSolving();
+    if (pass_first) room.ctl().StartNextTurn();
+    bar->show = true;  // the bar keeps growing whatever else happens meanwhile
+    room.t->RunUntil([&] { return !bar->show; }, 300);
+    EXPECT_EQ(room.scene().Exists<SolvingKeyboard>(), !pass_first) << pass_first;
+    EXPECT_EQ(&room.on_turn() == asker, !pass_first);
+  }
+}
+
+}  // namespace zel::test
