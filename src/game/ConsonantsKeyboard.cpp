@@ -108,16 +108,9 @@ void ConsonantPanel::PickConsonant() {
 
 void ConsonantPanel::OnStep() {
   if (!isPressed) highlight = std::max(0.0, highlight - kHighlightFall);
-  if (lock_animation) {
-    if (highlight > 0) return;
-    if (DimStep()) {
-      lock_animation = false;
-      fade_out = false;
-      if (GameKeyboard* kb = keyboard.get()) kb->LockAnimationEnded();
-    }
-  } else if (fade_out && highlight <= 0) {
-    if (DimStep()) fade_out = false;
-  }
+  // The committed key keeps its glow until it has faded before it dims.
+  if (lock_animation && highlight > 0) return;
+  StepDimming();
 }
 
 void ConsonantPanel::OnDraw(Canvas& canvas) {

@@ -46,6 +46,18 @@ bool KeyboardKey::DimStep() {
   return false;
 }
 
+void KeyboardKey::StepDimming() {
+  if (lock_animation) {
+    if (DimStep()) {
+      lock_animation = false;
+      fade_out = false;
+      if (GameKeyboard* kb = keyboard.get()) kb->LockAnimationEnded();
+    }
+  } else if (fade_out && highlight <= 0) {
+    if (DimStep()) fade_out = false;
+  }
+}
+
 void KeyboardKey::DrawFace(Canvas& canvas, const std::string& art, const std::string& lit_art,
                            double scale, double face_alpha, double lit_alpha) {
   if (DrawArtIfAny(game(), canvas, art, x, y, scale, face_alpha)) {

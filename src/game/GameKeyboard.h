@@ -45,6 +45,9 @@ class KeyboardKey : public GameObject, public KeyboardPart {
   bool NetworkPopupOpen();
   // One frame of dimming toward the used strength; true once there.
   bool DimStep();
+  // One frame of the committed key's lock dimming (its end reported to the keyboard) or
+  // of a fade-out once the glow is gone.
+  void StepDimming();
   // Draws the key's art (or its plain face) at the given strengths.
   void DrawFace(Canvas& canvas, const std::string& art, const std::string& lit_art, double scale,
                 double face_alpha, double lit_alpha);

@@ -148,15 +148,7 @@ void VowelPanel::OnStep() {
     highlight = std::min(highlight_target, highlight + kHighlightRise);
   else if (highlight > highlight_target)
     highlight = std::max(highlight_target, highlight - kHighlightFall);
-  if (lock_animation) {
-    if (DimStep()) {
-      lock_animation = false;
-      fade_out = false;
-      if (GameKeyboard* kb = keyboard.get()) kb->LockAnimationEnded();
-    }
-  } else if (fade_out && highlight <= 0) {
-    if (DimStep()) fade_out = false;
-  }
+  StepDimming();
 }
 
 void VowelPanel::OnDraw(Canvas& canvas) {

@@ -163,16 +163,24 @@ bool FileArea::Write(std::string_view rel, std::string_view bytes) {
   return true;
 }
 
-bool FileArea::Delete(std::string_view rel) {
+std::optional<fs::path> FileArea::ExistingFile(std::string_view rel,
+                                               std::string_view refused) const {
   auto path = Resolve(rel);
-  if (!path) return false;
+  if (!path) return std::nullopt;
   std::error_code ec;
   auto status = fs::symlink_status(*path, ec);
-  if (ec || !fs::exists(status)) return false;
+  if (ec || !fs::exists(status)) return std::nullopt;
   if (fs::is_directory(status)) {
-    Note("file area: will not delete a folder: " + std::string(rel));
-    return false;
+    Note("file area: will not " + std::string(refused) + ": " + std::string(rel));
+    return std::nullopt;
   }
+  return path;
+}
+
+bool FileArea::Delete(std::string_view rel) {
+  auto path = ExistingFile(rel, "delete a folder");
+  if (!path) return false;
+  std::error_code ec;
   if (!fs::remove(*path, ec) || ec) {
     Note("file area: cannot delete " + std::string(rel) + ": " + ec.message());
     return false;
@@ -216,15 +224,8 @@ std::vector<std::string> FileArea::List(std::string_view pattern) const {
 }
 
 bool FileArea::MoveAside(std::string_view rel) {
-  auto path = Resolve(rel);
+  auto path = ExistingFile(rel, "move a folder aside");
   if (!path) return false;
-  std::error_code ec;
-  auto status = fs::symlink_status(*path, ec);
-  if (ec || !fs::exists(status)) return false;
-  if (fs::is_directory(status)) {
-    Note("file area: will not move a folder aside: " + std::string(rel));
-    return false;
-  }
   fs::path bad = *path;
   bad += ".bad";
   if (::rename(path->c_str(), bad.c_str()) != 0) {

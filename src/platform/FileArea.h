@@ -51,6 +51,10 @@ class FileArea {
  private:
   // The full path of rel, or nullopt (logged) when rel would leave the area.
   std::optional<std::filesystem::path> Resolve(std::string_view rel) const;
+  // The path of rel when it names an existing file, not a folder; a folder is noted
+  // as "will not <refused>: rel".
+  std::optional<std::filesystem::path> ExistingFile(std::string_view rel,
+                                                    std::string_view refused) const;
   void Note(const std::string& line) const;
 
   std::filesystem::path root_;

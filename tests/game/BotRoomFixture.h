@@ -11,6 +11,7 @@
 #include "game/Bot.h"
 #include "game/Game_Controller.h"
 #include "game/SentencePanel.h"
+#include "support/DataFixture.h"
 #include "support/Harness.h"
 
 namespace zel::test {
@@ -32,20 +33,11 @@ struct BotRoomSetup {
 class BotRoom {
  public:
   explicit BotRoom(const BotRoomSetup& setup) {
-    namespace fs = std::filesystem;
-    const fs::path data = data_.path() / "data";
-    fs::copy(SourceDir() / "data", data, fs::copy_options::recursive);
-    fs::remove_all(data / "worlds_sentences");
-    fs::create_directories(data / "worlds_sentences");
+    const std::filesystem::path data = CopyDataWithoutSentences(data_);
+    std::vector<Question> questions;
+    for (const std::string& s : setup.sentences) questions.push_back({s, "PODPOWIEDZ"});
     // Every world needs a file for the world count; only the chosen one matters here.
-    for (int w = 1; w <= 21; ++w) {
-      std::ofstream out(data / "worlds_sentences" /
-                        ("world_sentences_" + std::to_string(w) + "_pl.ini"));
-      out << "[info]\ncount_of_sentences=" << setup.sentences.size() << "\n";
-      for (size_t i = 0; i < setup.sentences.size(); ++i)
-        out << "\n[question_" << i << "]\nquestion_text=" << setup.sentences[i]
-            << "\nhint=PODPOWIEDZ\n";
-    }
+    for (int w = 1; w <= 21; ++w) WriteWorldSentences(data, w, "pl", questions);
     if (setup.edit_data) setup.edit_data(data);
     TestGame::Options o;
     o.os = setup.os;

@@ -1,6 +1,4 @@
 #pragma once
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +7,7 @@
 #include "core/Wheels.h"
 #include "game/Game_Controller.h"
 #include "game/SentencePanel.h"
+#include "support/DataFixture.h"
 #include "support/Harness.h"
 
 namespace zel::test {
@@ -29,18 +28,10 @@ struct RoomSetup {
 class Room {
  public:
   explicit Room(const RoomSetup& setup) {
-    namespace fs = std::filesystem;
-    const fs::path data = data_.path() / "data";
-    fs::copy(SourceDir() / "data", data, fs::copy_options::recursive);
-    fs::remove_all(data / "worlds_sentences");
-    fs::create_directories(data / "worlds_sentences");
-    std::ofstream(data / "worlds_sentences" / "world_sentences_1_pl.ini")
-        << "[info]\ncount_of_sentences=1\n\n[question_0]\nquestion_text=" << setup.sentence
-        << "\nhint=" << setup.hint << "\n";
     TestGame::Options o;
     o.os = setup.os;
     o.draw = setup.draw;
-    o.data_dir = data;
+    o.data_dir = CopyDataWithSentence(data_, "pl", setup.sentence, setup.hint);
     o.wire = [](Game& g) { WireDesktop(g); };
     t = std::make_unique<TestGame>(o);
     Globals& g = t->globals();

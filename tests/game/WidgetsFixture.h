@@ -1,6 +1,4 @@
 #pragma once
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +11,7 @@
 #include "game/SentencePanel.h"
 #include "game/Start_Button.h"
 #include "game/Wheel.h"
+#include "support/DataFixture.h"
 #include "support/Harness.h"
 
 namespace zel::test {
@@ -32,21 +31,13 @@ struct WidgetRoomSetup {
 class WidgetRoom {
  public:
   explicit WidgetRoom(const WidgetRoomSetup& setup) {
-    namespace fs = std::filesystem;
-    const fs::path data = data_.path() / "data";
-    fs::copy(SourceDir() / "data", data, fs::copy_options::recursive);
-    fs::remove_all(data / "worlds_sentences");
-    fs::create_directories(data / "worlds_sentences");
-    std::ofstream(data / "worlds_sentences" / ("world_sentences_1_" + setup.language + ".ini"))
-        << "[info]\ncount_of_sentences=1\n\n[question_0]\nquestion_text=" << setup.sentence
-        << "\nhint=" << setup.hint << "\n";
     TestGame::Options o;
     o.language = setup.language;
     // Only a phone build follows the device's language.
     o.desktop_build = setup.language == "pl";
     o.os = o.desktop_build ? "desktop" : "android";
     o.draw = setup.draw;
-    o.data_dir = data;
+    o.data_dir = CopyDataWithSentence(data_, setup.language, setup.sentence, setup.hint);
     o.wire = [](Game& g) { WireDesktop(g); };
     t = std::make_unique<TestGame>(o);
     Globals& g = t->globals();

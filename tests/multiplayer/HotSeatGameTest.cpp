@@ -26,8 +26,14 @@ T* WhenShown(TestGame& t) {
 // The hand-over screen of the seat on turn is tapped once fully shown; its timer comes.
 Timer* HandOverTurn(TestGame& t) {
   TapOn(t, WhenShown<Start_Button>(t));
-  EXPECT_GE(t.RunUntil([&] { return t.Find<Timer>() && !t.Find<Start_Button>(); }, 120), 0);
-  return t.Find<Timer>();
+  // The last turn's timer may still be sliding away: the new one is the one not leaving.
+  auto current = [&]() -> Timer* {
+    for (Timer* timer : t.game().engine.scene().All<Timer>())
+      if (!timer->sliding_out) return timer;
+    return nullptr;
+  };
+  EXPECT_GE(t.RunUntil([&] { return current() && !t.Find<Start_Button>(); }, 120), 0);
+  return current();
 }
 
 // The seat on turn solves: the solve button, then a key for every hidden cell in the

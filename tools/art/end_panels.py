@@ -26,10 +26,10 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from svgkit import (  # noqa: E402
-    BLUE, GREEN, ORANGE, PURPLE, RED, WHITE, YELLOW,
-    Svg, circle, darker, ellipse, group, lighter, line, num, path, polygon, rect,
-    rotate, round_poly_d, smooth_d, sparkle_d, star_points, translate, write_origins,
-    write_svg,
+    BLUE, GREEN, ORANGE, PURPLE, RED, SHADOW, WHITE, YELLOW,
+    Svg, box_shadow, circle, circle_d, darker, ellipse, group, lighter, line, num, path,
+    poly_d, polygon, rect, rotate, round_poly_d, round_rect_d, smooth_d, soft_shadow, star_points,
+    translate, twinkle, write_origins, write_svg,
 )
 from pieces import FONT, glyph_paths  # noqa: E402  (the stroke font of the wheel words)
 
@@ -44,7 +44,6 @@ GOLD_DARK = "#B97A00"
 SKIN = "#FFD2A8"
 SKIN_SHADE = "#F0B483"
 CHEEK = "#FF8A8A"
-SHADOW = "#1B2450"
 
 VICTORY = {"pl": "WYGRANA", "pt": "VITÓRIA", "hr": "POBJEDA", "ru": "ПОБЕДА"}
 DEFEAT = {"pl": "PRZEGRANA", "pt": "DERROTA", "hr": "PORAZ", "ru": "ПОРАЖЕНИЕ"}
@@ -54,52 +53,13 @@ DEFEAT = {"pl": "PRZEGRANA", "pt": "DERROTA", "hr": "PORAZ", "ru": "ПОРАЖЕ
 # Shape helpers.
 
 
-def circle_d(cx, cy, r, clockwise=True):
-    """A full circle as path data. Drawn against the direction of the outline around it,
-    it cuts a hole (the default nonzero fill rule)."""
-    sweep = 1 if clockwise else 0
-    return ("M%s %s A%s %s 0 1 %d %s %s A%s %s 0 1 %d %s %s Z" % (
-        num(cx), num(cy - r), num(r), num(r), sweep, num(cx), num(cy + r),
-        num(r), num(r), sweep, num(cx), num(cy - r)))
-
-
 def ring_d(cx, cy, r_in, r_out):
     return circle_d(cx, cy, r_out, True) + " " + circle_d(cx, cy, r_in, False)
 
 
-def rr_d(x, y, w, h, r, clockwise=True):
-    """A rounded box as path data, in either direction (the other cuts a hole)."""
-    pts = [(x, y), (x + w, y), (x + w, y + h), (x, y + h)]
-    if not clockwise:
-        pts = pts[::-1]
-    return round_poly_d(pts, r)
-
-
-def twinkle(cx, cy, r, op=0.85, colour=WHITE):
-    return path(sparkle_d(cx, cy, r), fill=colour, fill_opacity=op)
-
-
-def box_shadow(x, y, w, h, r, strength=1.0):
-    """A soft shadow under a rounded box: a few stacked boxes, faintest outermost."""
-    out = []
-    for grow, op in ((5, 0.06), (2.5, 0.09), (0, 0.14)):
-        out.append(rect(x - grow, y - grow, w + 2 * grow, h + 2 * grow, rx=r + grow,
-                        fill=SHADOW, fill_opacity=op * strength))
-    return out
-
-
-def soft_shadow(cx, cy, rx, ry, strength=1.0):
-    out = []
-    for grow, op in ((6, 0.07), (3, 0.1), (0, 0.16)):
-        out.append(ellipse(cx, cy, rx + grow, ry + grow * ry / max(rx, 1),
-                           fill=SHADOW, fill_opacity=op * strength))
-    return out
-
-
 def stroke_line(pts, colour, width, **kw):
-    d = "M" + " L".join("%s %s" % (num(x), num(y)) for x, y in pts)
-    return path(d, fill="none", stroke=colour, stroke_width=width, stroke_linecap="round",
-                stroke_linejoin="round", **kw)
+    return path(poly_d(pts, close=False), fill="none", stroke=colour, stroke_width=width,
+                stroke_linecap="round", stroke_linejoin="round", **kw)
 
 
 # ---------------------------------------------------------------------------
@@ -173,11 +133,11 @@ def make_letter_miss():
     red = "#D63031"
     x, y, w, h = 5.0, 4.0, CARD_W - 10.0, CARD_H - 12.0
     # The frame lines the card's rim; the cross runs corner to corner over the letter.
-    svg.add(path(rr_d(x - 1, y - 1, w + 2, h + 2, 19) + " " +
-                 rr_d(x + 9, y + 9, w - 18, h - 18, 11, clockwise=False), fill=WHITE,
+    svg.add(path(round_rect_d(x - 1, y - 1, w + 2, h + 2, 19) + " " +
+                 round_rect_d(x + 9, y + 9, w - 18, h - 18, 11, clockwise=False), fill=WHITE,
                  fill_opacity=0.9))
-    svg.add(path(rr_d(x + 1, y + 1, w - 2, h - 2, 17) + " " +
-                 rr_d(x + 7, y + 7, w - 14, h - 14, 12, clockwise=False), fill=red))
+    svg.add(path(round_rect_d(x + 1, y + 1, w - 2, h - 2, 17) + " " +
+                 round_rect_d(x + 7, y + 7, w - 14, h - 14, 12, clockwise=False), fill=red))
     a, b = (x + 18, y + 18), (x + w - 18, y + h - 18)
     c, d = (x + w - 18, y + 18), (x + 18, y + h - 18)
     for col, wd in ((WHITE, 19), (red, 12)):

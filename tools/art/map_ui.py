@@ -20,14 +20,13 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from svgkit import (BLUE, GREEN, MAP_SKY, ORANGE, RED, WHITE, YELLOW, Svg, arc_pts, circle,  # noqa: E402
-                    darker, ellipse, group, lighter, line, lower_edge, mix, path, poly_d, polyline,
+from svgkit import (BLUE, GREEN, MAP_SKY, ORANGE, RED, SHADOW, WHITE, YELLOW, Svg, arc_pts,  # noqa: E402
+                    bank_layer, circle, darker, ellipse, group, lighter, line, mix, path, poly_d, polyline,
                     rect, rotate, round_poly_d, round_rect_d, smooth_d, sparkle_d, star_points,
                     translate, write_origins, write_svg)
 
 # Outlines and label text share one ink so the game's writing sits well on the art.
 INK = "#2E385C"  # RGB(46,56,92)
-SHADOW = "#1B2450"
 CREAM = "#FFFBEF"
 CREAM_DEEP = "#F5E6C6"
 STITCH = "#E0C78F"
@@ -554,12 +553,6 @@ def make_infinity_mark():
 # The cloud bank that parts over a newly opened world.
 
 
-def bank(shapes, x0, x1, top):
-    floor = min(cy for cx, cy, rx, ry in shapes)
-    edge = lower_edge(shapes, x0, x1, step=4, floor=floor)
-    return [(x0, top), (x1, top)] + edge[::-1]
-
-
 def make_new_world_cloud():
     W, H = 1080, 420
     svg = Svg(W, H)
@@ -591,14 +584,14 @@ def make_new_world_cloud():
         if halo:
             for grow, op in ((rim, 0.12), (rim * 0.65, 0.16), (rim * 0.35, 0.22), (rim * 0.15, 0.3)):
                 grown = [(cx, cy, rx + grow, ry + grow) for cx, cy, rx, ry in shapes]
-                svg.add(path(poly_d(bank(grown, -30, W + 30, -30)), fill=WHITE, fill_opacity=op))
-        svg.add(path(poly_d(bank(shapes, -30, W + 30, -30)), fill=svg.vert(floor - 60, lowest, [
+                svg.add(path(poly_d(bank_layer(grown, -30, W + 30, -30)), fill=WHITE, fill_opacity=op))
+        svg.add(path(poly_d(bank_layer(shapes, -30, W + 30, -30)), fill=svg.vert(floor - 60, lowest, [
             (0, light), (0.7, mix(light, under, 0.5)), (1, under)])))
         # Each puff keeps a lit top, so its own shaded rim curls under it.
         inner = [(cx - rx * 0.05, cy - ry * 0.16, rx * 0.84, ry * 0.8) for cx, cy, rx, ry in shapes]
         inner_low = max(cy + ry for cx, cy, rx, ry in inner)
         top_col = MAP_SKY if light == MAP_SKY else lighter(light, 0.35)
-        svg.add(path(poly_d(bank(inner, -30, W + 30, -30)), fill=svg.vert(floor - 60, inner_low, [
+        svg.add(path(poly_d(bank_layer(inner, -30, W + 30, -30)), fill=svg.vert(floor - 60, inner_low, [
             (0, top_col), (0.8, top_col), (1, light)])))
     # The game paints this colour above the bank: the art's top edge meets it exactly.
     svg.add(rect(-30, -30, W + 60, 160, fill=MAP_SKY))

@@ -21,9 +21,10 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from svgkit import (  # noqa: E402
-    BLUE, GREEN, ORANGE, PURPLE, RED, WHITE,
-    Svg, circle, darker, ellipse, lighter, line, num, path, polygon, rect,
-    round_poly_d, round_rect_d, smooth_d, sparkle_d, write_origins, write_svg,
+    BLUE, GREEN, ORANGE, PURPLE, RED, SHADOW, WHITE,
+    Svg, box_shadow, circle, circle_d, darker, ellipse, lighter, line, num, path, pill_d,
+    polygon, rect, round_poly_d, round_rect_d, smooth_d, soft_shadow, twinkle,
+    write_origins, write_svg,
 )
 
 # ---------------------------------------------------------------------------
@@ -31,7 +32,6 @@ from svgkit import (  # noqa: E402
 
 SEATS = [BLUE, ORANGE, GREEN, PURPLE]
 INK = "#2E385C"          # outline ink of the map-side buttons
-SHADOW = "#1B2450"
 GOLD = "#F5B623"
 GOLD_DARK = "#B97A00"
 GOLD_LIGHT = "#FFE68A"
@@ -41,48 +41,8 @@ SHEET_TOP = "#1E3C8F"    # the menu sheet
 SHEET_BOTTOM = "#0F2160"
 PLATE_TOP = "#26376E"    # the timer plates
 PLATE_BOTTOM = "#101A40"
-
-
-# ---------------------------------------------------------------------------
-# Shape helpers.
-
-
-def circle_d(cx, cy, r, clockwise=True):
-    """A full circle as path data. Drawn against the direction of the outline around it,
-    it cuts a hole (the default nonzero fill rule)."""
-    sweep = 1 if clockwise else 0
-    return ("M%s %s A%s %s 0 1 %d %s %s A%s %s 0 1 %d %s %s Z" % (
-        num(cx), num(cy - r), num(r), num(r), sweep, num(cx), num(cy + r),
-        num(r), num(r), sweep, num(cx), num(cy - r)))
-
-
-def pill_d(x, y, w, h):
-    """A box with fully round ends."""
-    r = h / 2.0
-    return ("M%s %s L%s %s A%s %s 0 0 1 %s %s L%s %s A%s %s 0 0 1 %s %s Z" % tuple(num(v) for v in (
-        x + r, y, x + w - r, y, r, r, x + w - r, y + h, x + r, y + h, r, r, x + r, y)))
-
-
-def soft_shadow(cx, cy, rx, ry, strength=1.0):
-    """A blurred-looking shadow: a few stacked ellipses, faintest outermost."""
-    out = []
-    for grow, op in ((6, 0.06), (3, 0.09), (0, 0.14)):
-        out.append(ellipse(cx, cy, rx + grow, ry + grow * ry / max(rx, 1),
-                           fill=SHADOW, fill_opacity=op * strength))
-    return out
-
-
-def box_shadow(x, y, w, h, r, strength=1.0):
-    """The same soft shadow under a rounded box."""
-    out = []
-    for grow, op in ((5, 0.06), (2.5, 0.09), (0, 0.14)):
-        out.append(rect(x - grow, y - grow, w + 2 * grow, h + 2 * grow, rx=r + grow,
-                        fill=SHADOW, fill_opacity=op * strength))
-    return out
-
-
-def twinkle(cx, cy, r, op=0.85):
-    return path(sparkle_d(cx, cy, r), fill=WHITE, fill_opacity=op)
+# The ellipse shadows (growth, opacity) are a shade lighter than the shared default.
+SOFT_SHADOW = ((6, 0.06), (3, 0.09), (0, 0.14))
 
 
 # ---------------------------------------------------------------------------
@@ -212,7 +172,7 @@ ICON_C, ICON_R = 65, 47      # centre and radius of an icon's inner disc
 def icon_base(svg, inner):
     """Shadow, ink ring and the inner disc; returns the disc's radius."""
     c = ICON_C
-    svg.add(soft_shadow(c, c + 4, 58, 58, 0.9))
+    svg.add(soft_shadow(c, c + 4, 58, 58, 0.9, SOFT_SHADOW))
     svg.add(circle(c, c, 61, fill=INK))
     svg.add(circle(c, c, ICON_R + 2, fill=svg.rad(c, 50, 60, inner, fx=52, fy=38)))
     return ICON_R
@@ -407,7 +367,7 @@ def make_seat_frame(colour):
 def make_add_player():
     svg = Svg(110, 110)
     c = 55
-    svg.add(soft_shadow(c, c + 4, 47, 47, 0.8))
+    svg.add(soft_shadow(c, c + 4, 47, 47, 0.8, SOFT_SHADOW))
     svg.add(circle(c, c, 50, fill="#8EA0C4"))
     svg.add(circle(c, c, 47.5, fill=svg.rad(c, 42, 62, [(0, WHITE), (0.7, "#F6F8FC"),
                                                          (1, "#DDE4F0")], fx=46, fy=34)))

@@ -19,171 +19,36 @@ import math
 import os
 import sys
 
-# ---------------------------------------------------------------------------
-# Palette shared with the rest of the game's art.
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-BLUE = "#2F80ED"
-ORANGE = "#FF8A00"
-GREEN = "#27AE60"
-PURPLE = "#9B51E0"
-YELLOW = "#F2C94C"
-RED = "#EB5757"
-NAVY = "#1B2A5B"
-WHITE = "#FFFFFF"
+import svgkit  # noqa: E402
+from svgkit import (  # noqa: E402
+    BLUE, GREEN, NAVY, ORANGE, PURPLE, RED, WHITE, YELLOW,
+    arc_pts, circle, darker, ellipse, group, lighter, mix, num, path, poly_d, rect, smooth_d,
+    write_svg,
+)
+
 INK = "#1E1B33"  # outlines on the wheel
 GOLD = "#F5B623"
 GOLD_DARK = "#8A5A00"
 GOLD_LIGHT = "#FFE68A"
 
 
-def rgb(c):
-    c = c.lstrip("#")
-    return tuple(int(c[i:i + 2], 16) for i in (0, 2, 4))
+class Svg(svgkit.Svg):
+    """The wheel's documents keep their gradients on one line and their stops at two
+    decimals, written whenever an opacity is given."""
 
+    defs_sep = ""
 
-def hexc(t):
-    return "#%02X%02X%02X" % tuple(max(0, min(255, int(round(v)))) for v in t)
-
-
-def mix(a, b, t):
-    """Colour between a and b (t=0 gives a, t=1 gives b)."""
-    ra, rb = rgb(a), rgb(b)
-    return hexc([ra[i] + (rb[i] - ra[i]) * t for i in range(3)])
-
-
-def lighter(c, t):
-    return mix(c, WHITE, t)
-
-
-def darker(c, t):
-    return mix(c, "#000000", t)
-
-
-# ---------------------------------------------------------------------------
-# SVG writing.
-
-
-def num(v):
-    s = "%.2f" % v
-    s = s.rstrip("0").rstrip(".")
-    return "0" if s in ("-0", "") else s
-
-
-def attrs(kw):
-    out = []
-    for k, v in kw.items():
-        if v is None:
-            continue
-        k = k.rstrip("_").replace("_", "-")
-        if isinstance(v, (int, float)) and not isinstance(v, bool):
-            v = num(v)
-        out.append('%s="%s"' % (k, v))
-    return (" " + " ".join(out)) if out else ""
-
-
-class Svg:
-    """One SVG document: gradients go to <defs>, shapes to the body, in order."""
-
-    def __init__(self, w, h):
-        self.w, self.h = w, h
-        self.defs = []
-        self.body = []
-        self._ids = 0
-
-    def add(self, element):
-        self.body.append(element)
-        return element
-
-    def _gid(self):
-        self._ids += 1
-        return "g%d" % self._ids
-
-    def linear(self, x1, y1, x2, y2, stops, user=True):
-        gid = self._gid()
-        units = ' gradientUnits="userSpaceOnUse"' if user else ""
-        self.defs.append('<linearGradient id="%s"%s x1="%s" y1="%s" x2="%s" y2="%s">%s</linearGradient>'
-                         % (gid, units, num(x1), num(y1), num(x2), num(y2), _stops(stops)))
-        return "url(#%s)" % gid
-
-    def radial(self, cx, cy, r, stops, fx=None, fy=None, user=True):
-        gid = self._gid()
-        units = ' gradientUnits="userSpaceOnUse"' if user else ""
-        focus = ""
-        if fx is not None:
-            focus = ' fx="%s" fy="%s"' % (num(fx), num(fy))
-        self.defs.append('<radialGradient id="%s"%s cx="%s" cy="%s" r="%s"%s>%s</radialGradient>'
-                         % (gid, units, num(cx), num(cy), num(r), focus, _stops(stops)))
-        return "url(#%s)" % gid
-
-    def text(self):
-        head = ('<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="0 0 %s %s">'
-                % (num(self.w), num(self.h), num(self.w), num(self.h)))
-        parts = [head]
-        if self.defs:
-            parts.append("<defs>" + "".join(self.defs) + "</defs>")
-        parts.extend(self.body)
-        parts.append("</svg>")
-        return "\n".join(parts) + "\n"
-
-
-def _stops(stops):
-    out = []
-    for s in stops:
-        off, col = s[0], s[1]
-        op = s[2] if len(s) > 2 else None
-        extra = ' stop-opacity="%s"' % num(op) if op is not None else ""
-        out.append('<stop offset="%s" stop-color="%s"%s/>' % (num(off), col, extra))
-    return "".join(out)
-
-
-def rect(x, y, w, h, **kw):
-    return "<rect%s/>" % attrs(dict(x=x, y=y, width=w, height=h, **kw))
-
-
-def circle(cx, cy, r, **kw):
-    return "<circle%s/>" % attrs(dict(cx=cx, cy=cy, r=r, **kw))
-
-
-def ellipse(cx, cy, rx, ry, **kw):
-    return "<ellipse%s/>" % attrs(dict(cx=cx, cy=cy, rx=rx, ry=ry, **kw))
-
-
-def path(d, **kw):
-    return "<path%s/>" % attrs(dict(d=d, **kw))
-
-
-def group(children, transform=None, **kw):
-    return "<g%s>%s</g>" % (attrs(dict(transform=transform, **kw)), "".join(children))
-
-
-def poly_d(pts, close=False):
-    d = "M" + " L".join("%s %s" % (num(x), num(y)) for x, y in pts)
-    return d + (" Z" if close else "")
-
-
-def smooth_d(pts, close=True, tension=1.0):
-    """A smooth curve through the points (Catmull-Rom turned into cubic Beziers)."""
-    n = len(pts)
-    if n < 3:
-        return poly_d(pts, close)
-
-    def p(i):
-        if close:
-            return pts[i % n]
-        return pts[max(0, min(n - 1, i))]
-
-    segs = n if close else n - 1
-    d = ["M%s %s" % (num(pts[0][0]), num(pts[0][1]))]
-    k = tension / 6.0
-    for i in range(segs):
-        p0, p1, p2, p3 = p(i - 1), p(i), p(i + 1), p(i + 2)
-        c1 = (p1[0] + (p2[0] - p0[0]) * k, p1[1] + (p2[1] - p0[1]) * k)
-        c2 = (p2[0] - (p3[0] - p1[0]) * k, p2[1] - (p3[1] - p1[1]) * k)
-        d.append("C%s %s %s %s %s %s" % (num(c1[0]), num(c1[1]), num(c2[0]), num(c2[1]),
-                                         num(p2[0]), num(p2[1])))
-    if close:
-        d.append("Z")
-    return " ".join(d)
+    @staticmethod
+    def _stops(stops):
+        out = []
+        for s in stops:
+            off, col = s[0], s[1]
+            op = s[2] if len(s) > 2 else None
+            extra = ' stop-opacity="%s"' % num(op) if op is not None else ""
+            out.append('<stop offset="%s" stop-color="%s"%s/>' % (num(off), col, extra))
+        return "".join(out)
 
 
 # ---------------------------------------------------------------------------
@@ -193,12 +58,7 @@ def smooth_d(pts, close=True, tension=1.0):
 
 
 def arc(cx, cy, rx, ry, a0, a1, step=9.0):
-    n = max(3, int(math.ceil(abs(a1 - a0) / step)))
-    out = []
-    for i in range(n + 1):
-        a = math.radians(a0 + (a1 - a0) * i / n)
-        out.append((cx + rx * math.cos(a), cy + ry * math.sin(a)))
-    return out
+    return arc_pts(cx, cy, rx, ry, a0, a1, step, min_steps=3)
 
 
 def oval(cx, cy, rx, ry):
@@ -400,7 +260,7 @@ def glyph_paths(g, ox, oy, s):
     def tr(p):
         return ox + (p[0] - g.mid) * s, oy - p[1] * s
 
-    d = " ".join(poly_d([tr(p) for p in st]) for st in g.strokes if len(st) > 1)
+    d = " ".join(poly_d([tr(p) for p in st], close=False) for st in g.strokes if len(st) > 1)
     dots = [tr(p) for p in g.dots]
     return d, dots
 
@@ -480,9 +340,9 @@ class Wedge:
 
 def wedge_base(svg, wd, inner, outer, band_dark, band_light):
     """The common body: a radial fill and the darker band along the rim."""
-    fill = svg.radial(wd.cx, APEX_Y, R_OUT, [(0, inner), (0.55, mix(inner, outer, 0.55)), (1, outer)])
+    fill = svg.rad(wd.cx, APEX_Y, R_OUT, [(0, inner), (0.55, mix(inner, outer, 0.55)), (1, outer)])
     svg.add(path(wd.sector_d(0, R_OUT), fill=fill))
-    band = svg.radial(wd.cx, APEX_Y, R_OUT, [(0, band_light), (BAND_IN / R_OUT, band_light),
+    band = svg.rad(wd.cx, APEX_Y, R_OUT, [(0, band_light), (BAND_IN / R_OUT, band_light),
                                              (1, band_dark)])
     svg.add(path(wd.sector_d(BAND_IN, R_OUT), fill=band))
     # a thin shade just inside the band and a light line on its edge give it depth
@@ -515,7 +375,7 @@ def make_cash_piece(angle, colour):
     for side in (-1, 1):
         p0 = wd.at(HUB_R, side)
         p1 = wd.at(BAND_IN - 7, side)
-        svg.add(path(poly_d([p0, p1]), stroke=WHITE, stroke_width=10 if angle > 8 else 6,
+        svg.add(path(poly_d([p0, p1], close=False), stroke=WHITE, stroke_width=10 if angle > 8 else 6,
                      stroke_opacity=0.16, fill="none"))
     wedge_edges(svg, wd)
     return svg
@@ -529,7 +389,7 @@ def make_minus_piece():
     # the mark: a white bar on a dark plate, above the amount the game writes
     svg.add(rect(cx - 78, cy - 18, 156, 42, rx=21, fill="#000000", fill_opacity=0.25))
     svg.add(rect(cx - 76, cy - 20, 152, 40, rx=20, fill=INK))
-    grad = svg.linear(0, cy - 14, 0, cy + 14, [(0, "#FFFFFF"), (1, "#FFD9D4")])
+    grad = svg.lin(0, cy - 14, 0, cy + 14, [(0, "#FFFFFF"), (1, "#FFD9D4")])
     svg.add(rect(cx - 70, cy - 14, 140, 28, rx=14, fill=grad))
     svg.add(rect(cx - 58, cy - 9, 76, 6, rx=3, fill=WHITE, fill_opacity=0.9))
     wedge_edges(svg, wd)
@@ -541,17 +401,17 @@ def make_half_piece():
     svg = Svg(wd.w, 762)
     left, right = "#0E8C9A", "#4CCFD6"
     for side, col in ((-1, left), (1, right)):
-        fill = svg.radial(wd.cx, APEX_Y, R_OUT, [(0, lighter(col, 0.35)), (1, col)])
+        fill = svg.rad(wd.cx, APEX_Y, R_OUT, [(0, lighter(col, 0.35)), (1, col)])
         a, b = (-1, 0) if side < 0 else (0, 1)
         svg.add(path(wd.sector_d(0, R_OUT, a, b), fill=fill))
-        band = svg.radial(wd.cx, APEX_Y, R_OUT, [(0, darker(col, 0.15)), (BAND_IN / R_OUT, darker(col, 0.15)),
+        band = svg.rad(wd.cx, APEX_Y, R_OUT, [(0, darker(col, 0.15)), (BAND_IN / R_OUT, darker(col, 0.15)),
                                                  (1, darker(col, 0.45))])
         svg.add(path(wd.sector_d(BAND_IN, R_OUT, a, b), fill=band))
     a1, a2 = wd.at(BAND_IN, -1), wd.at(BAND_IN, 1)
     svg.add(path("M%s %s A%s %s 0 0 1 %s %s" % (num(a1[0]), num(a1[1]), BAND_IN, BAND_IN, num(a2[0]), num(a2[1])),
                  fill="none", stroke=WHITE, stroke_width=2.5, stroke_opacity=0.55))
     # the split line down the axis
-    svg.add(path(poly_d([wd.axis(HUB_R), wd.axis(BAND_IN)]), stroke=WHITE, stroke_width=2,
+    svg.add(path(poly_d([wd.axis(HUB_R), wd.axis(BAND_IN)], close=False), stroke=WHITE, stroke_width=2,
                  stroke_opacity=0.6, fill="none"))
     # "1/2": a small one up left, a slash, a small two down right, sharing one outline
     cx, top = wd.cx, APEX_Y - 700
@@ -617,7 +477,7 @@ def inner_lines(svg, wd, colour, opacity):
     for side in (-1, 1):
         a = math.radians(side * (wd.angle / 2.0 - math.degrees(math.atan2(7, 400))))
         pts = [(wd.cx + r * math.sin(a), APEX_Y - r * math.cos(a)) for r in (HUB_R, BAND_IN - 8)]
-        svg.add(path(poly_d(pts), stroke=colour, stroke_width=3, fill="none", stroke_opacity=opacity))
+        svg.add(path(poly_d(pts, close=False), stroke=colour, stroke_width=3, fill="none", stroke_opacity=opacity))
 
 
 def make_bankrupt_piece(angle, word):
@@ -647,25 +507,25 @@ def bulb(svg, cx, cy, k=1.0):
         a = math.radians(-90 + (i - 3) * 30)
         r0, r1 = 30 * k, 40 * k
         rays.append(poly_d([(cx + r0 * math.cos(a), cy + r0 * math.sin(a)),
-                            (cx + r1 * math.cos(a), cy + r1 * math.sin(a))]))
+                            (cx + r1 * math.cos(a), cy + r1 * math.sin(a))], close=False))
     svg.add(path(" ".join(rays), stroke="#FFFFFF", stroke_width=4.5 * k, stroke_linecap="round", fill="none"))
     svg.add(circle(cx, cy, 27 * k, fill="#FFFBE0", fill_opacity=0.45))
-    glass = svg.radial(cx - 6 * k, cy - 8 * k, 24 * k, [(0, "#FFFFFF"), (0.5, "#FFF6B0"), (1, "#FFD23A")])
+    glass = svg.rad(cx - 6 * k, cy - 8 * k, 24 * k, [(0, "#FFFFFF"), (0.5, "#FFF6B0"), (1, "#FFD23A")])
     pts = [(cx, cy - 22 * k), (cx + 15 * k, cy - 15 * k), (cx + 20 * k, cy - 1 * k), (cx + 14 * k, cy + 12 * k),
            (cx + 8 * k, cy + 21 * k), (cx - 8 * k, cy + 21 * k), (cx - 14 * k, cy + 12 * k),
            (cx - 20 * k, cy - 1 * k), (cx - 15 * k, cy - 15 * k)]
     svg.add(path(smooth_d(pts), fill=glass, stroke="#5A3A00", stroke_width=3.5 * k, stroke_linejoin="round"))
     svg.add(path(poly_d([(cx - 6 * k, cy + 14 * k), (cx - 3 * k, cy + 2 * k), (cx, cy + 8 * k),
-                         (cx + 3 * k, cy + 2 * k), (cx + 6 * k, cy + 14 * k)]),
+                         (cx + 3 * k, cy + 2 * k), (cx + 6 * k, cy + 14 * k)], close=False),
                  stroke="#E08A00", stroke_width=2.2 * k, fill="none", stroke_linejoin="round"))
     svg.add(ellipse(cx - 8 * k, cy - 9 * k, 4.5 * k, 7 * k, fill=WHITE, fill_opacity=0.85,
                     transform="rotate(30 %s %s)" % (num(cx - 8 * k), num(cy - 9 * k))))
-    base = svg.linear(0, cy + 21 * k, 0, cy + 33 * k, [(0, "#D9DEE8"), (1, "#8C96A8")])
+    base = svg.lin(0, cy + 21 * k, 0, cy + 33 * k, [(0, "#D9DEE8"), (1, "#8C96A8")])
     svg.add(rect(cx - 9 * k, cy + 21 * k, 18 * k, 12 * k, rx=3 * k, fill=base, stroke="#5A3A00",
                  stroke_width=3 * k))
-    svg.add(path(poly_d([(cx - 8 * k, cy + 27 * k), (cx + 8 * k, cy + 27 * k)]), stroke="#5A3A00",
+    svg.add(path(poly_d([(cx - 8 * k, cy + 27 * k), (cx + 8 * k, cy + 27 * k)], close=False), stroke="#5A3A00",
                  stroke_width=2 * k, fill="none"))
-    svg.add(path(poly_d([(cx - 4 * k, cy + 36 * k), (cx + 4 * k, cy + 36 * k)]), stroke="#5A3A00",
+    svg.add(path(poly_d([(cx - 4 * k, cy + 36 * k), (cx + 4 * k, cy + 36 * k)], close=False), stroke="#5A3A00",
                  stroke_width=4 * k, stroke_linecap="round", fill="none"))
 
 
@@ -697,14 +557,14 @@ def make_digit(ch):
 def make_hub():
     svg = Svg(180, 180)
     c = 90
-    ring = svg.radial(c, c, 88, [(0, "#FFF3B8"), (0.7, GOLD), (1, "#C77D00")], fx=70, fy=60)
+    ring = svg.rad(c, c, 88, [(0, "#FFF3B8"), (0.7, GOLD), (1, "#C77D00")], fx=70, fy=60)
     svg.add(circle(c, c, 86, fill=ring, stroke=GOLD_DARK, stroke_width=4))
     svg.add(circle(c, c, 74, fill="none", stroke="#FFF1A8", stroke_width=3, stroke_opacity=0.8))
     for i in range(12):
         a = math.radians(i * 30 + 15)
         x, y = c + 79 * math.cos(a), c + 79 * math.sin(a)
         svg.add(circle(x, y, 4, fill="#FFFBE6", stroke=GOLD_DARK, stroke_width=1.5))
-    disc = svg.radial(c, c, 64, [(0, "#5FA8FF"), (0.65, BLUE), (1, NAVY)], fx=74, fy=66)
+    disc = svg.rad(c, c, 64, [(0, "#5FA8FF"), (0.65, BLUE), (1, NAVY)], fx=74, fy=66)
     svg.add(circle(c, c, 62, fill=disc, stroke=INK, stroke_width=4))
     # a five-point star in the middle
     pts = []
@@ -712,9 +572,9 @@ def make_hub():
         r = 34 if i % 2 == 0 else 15
         a = math.radians(-90 + i * 36)
         pts.append((c + r * math.cos(a), c + 2 + r * math.sin(a)))
-    star = svg.linear(0, c - 34, 0, c + 34, [(0, "#FFF6C2"), (1, GOLD)])
-    svg.add(path(poly_d(pts, True), fill=star, stroke=GOLD_DARK, stroke_width=3.5, stroke_linejoin="round"))
-    gloss = svg.linear(0, c - 60, 0, c, [(0, WHITE, 0.55), (1, WHITE, 0)])
+    star = svg.lin(0, c - 34, 0, c + 34, [(0, "#FFF6C2"), (1, GOLD)])
+    svg.add(path(poly_d(pts), fill=star, stroke=GOLD_DARK, stroke_width=3.5, stroke_linejoin="round"))
+    gloss = svg.lin(0, c - 60, 0, c, [(0, WHITE, 0.55), (1, WHITE, 0)])
     svg.add(ellipse(c, c - 30, 44, 26, fill=gloss))
     return svg
 
@@ -735,14 +595,14 @@ def make_pointer():
         lt, rt = rt, lt
     body_d = "M%s %s L%s %s A%s %s 0 1 1 %s %s Z" % (num(tip[0]), num(tip[1]), num(lt[0]), num(lt[1]),
                                                        num(r), num(r), num(rt[0]), num(rt[1]))
-    fill = svg.linear(26, 0, 94, 0, [(0, "#FF6B5E"), (0.5, "#E8322A"), (1, "#B3161A")])
+    fill = svg.lin(26, 0, 94, 0, [(0, "#FF6B5E"), (0.5, "#E8322A"), (1, "#B3161A")])
     svg.add(path(body_d, fill="#000000", fill_opacity=0.18, transform="translate(3 4)"))
     svg.add(path(body_d, fill=fill, stroke="#6E0E12", stroke_width=5, stroke_linejoin="round"))
     # highlight along the left side
     hl = [(px - 22, py - 8), (px - 14, py + 40), (tip[0] - 2, tip[1] - 18)]
     svg.add(path(smooth_d(hl, close=False), stroke=WHITE, stroke_width=5, stroke_opacity=0.5,
                  stroke_linecap="round", fill="none"))
-    pin = svg.radial(px - 3, py - 4, 14, [(0, "#FFFBE6"), (0.6, GOLD), (1, "#B87400")])
+    pin = svg.rad(px - 3, py - 4, 14, [(0, "#FFFBE6"), (0.6, GOLD), (1, "#B87400")])
     svg.add(circle(px, py, 13, fill=pin, stroke=GOLD_DARK, stroke_width=3))
     svg.add(circle(px - 4, py - 4, 3.5, fill=WHITE, fill_opacity=0.9))
     return svg
@@ -770,7 +630,7 @@ def make_rim():
 
 def make_peg():
     svg = Svg(24, 24)
-    fill = svg.radial(9, 8, 12, [(0, "#FFFFFF"), (0.55, "#FFF2C2"), (1, "#E0A526")])
+    fill = svg.rad(9, 8, 12, [(0, "#FFFFFF"), (0.55, "#FFF2C2"), (1, "#E0A526")])
     svg.add(circle(12, 13, 10, fill="#000000", fill_opacity=0.25))
     svg.add(circle(12, 12, 9.5, fill=fill, stroke=GOLD_DARK, stroke_width=2))
     svg.add(circle(9, 9, 2.5, fill=WHITE))
@@ -830,7 +690,7 @@ def shine(svg, d, width=5, opacity=0.35):
 
 
 def background(svg, colour):
-    fill = svg.radial(CX, 100, 190, [(0, lighter(colour, 0.55)), (0.6, colour), (1, darker(colour, 0.08))])
+    fill = svg.rad(CX, 100, 190, [(0, lighter(colour, 0.55)), (0.6, colour), (1, darker(colour, 0.08))])
     svg.add(rect(0, 0, P, P, fill=fill))
     # two soft rings give the backdrop a little life without crowding the face
     svg.add(circle(CX, 118, 104, fill="none", stroke=WHITE, stroke_width=14, stroke_opacity=0.22))
@@ -870,7 +730,7 @@ def neck(svg, skin):
 def clothes(svg, p):
     c = p["wear"]
     style = p.get("top", "crew")
-    fill = svg.linear(0, 186, 0, 256, [(0, lighter(c, 0.18)), (1, darker(c, 0.1))])
+    fill = svg.lin(0, 186, 0, 256, [(0, lighter(c, 0.18)), (1, darker(c, 0.1))])
     if style == "hoodie":
         outlined(svg, "M70 200 C74 172 100 166 128 166 C156 166 182 172 186 200 Z", darker(c, 0.25))
     neck(svg, p["skin"])
@@ -945,7 +805,7 @@ def path_ellipse(cx, cy, rx, ry):
 
 
 def head(svg, f, skin):
-    fill = svg.radial(CX - 12, f.mid - 18, 90, [(0, lighter(skin, 0.18)), (0.7, skin), (1, darker(skin, 0.08))])
+    fill = svg.rad(CX - 12, f.mid - 18, 90, [(0, lighter(skin, 0.18)), (0.7, skin), (1, darker(skin, 0.08))])
     outlined(svg, f.d(), fill)
 
 
@@ -1179,7 +1039,7 @@ def h_spiky(svg, p, f, layer):
     pts = [(80, 104), (76, 78), (70, 62), (88, 62), (86, 44), (104, 48), (110, 28), (124, 42), (138, 26),
            (146, 44), (164, 34), (164, 54), (184, 58), (176, 78), (176, 104), (170, 90), (160, 80),
            (150, 86), (140, 76), (128, 84), (116, 76), (106, 86), (96, 78), (86, 90)]
-    outlined(svg, poly_d(pts, True), c)
+    outlined(svg, poly_d(pts), c)
     hair_shine(svg, "M104 54 L112 40 M130 48 L138 36")
 
 
@@ -1191,7 +1051,7 @@ def h_beanie(svg, p, f, layer):
     for s in (-1, 1):
         outlined(svg, smooth_d([(CX + s * 46, 118), (CX + s * 48, 96), (CX + s * 40, 88), (CX + s * 40, 112)]), c)
     blob(svg, [(128, 22, 12), (119, 18, 8), (137, 18, 8), (128, 12, 8)], lighter(hat, 0.5))
-    fill = svg.linear(0, 22, 0, 86, [(0, lighter(hat, 0.25)), (1, hat)])
+    fill = svg.lin(0, 22, 0, 86, [(0, lighter(hat, 0.25)), (1, hat)])
     outlined(svg, "M79 90 C76 42 100 22 128 22 C156 22 180 42 177 90 Z", fill)
     hair_shine(svg, "M98 46 Q110 34 126 31")
     outlined(svg, "M74 76 C110 70 146 70 182 76 L182 98 C146 92 110 92 74 98 Z", darker(hat, 0.12))
@@ -1207,7 +1067,7 @@ def h_cap(svg, p, f, layer):
     hat = p.get("hat", BLUE)
     for s in (-1, 1):
         outlined(svg, smooth_d([(CX + s * 46, 116), (CX + s * 48, 96), (CX + s * 40, 90), (CX + s * 40, 112)]), c)
-    fill = svg.linear(0, 28, 0, 92, [(0, lighter(hat, 0.25)), (1, hat)])
+    fill = svg.lin(0, 28, 0, 92, [(0, lighter(hat, 0.25)), (1, hat)])
     outlined(svg, "M80 94 C76 46 100 28 128 28 C156 28 180 46 176 94 Z", fill)
     svg.add(path("M128 30 L128 80 M104 38 Q96 60 98 86 M152 38 Q160 60 158 86", fill="none",
                  stroke=darker(hat, 0.3), stroke_width=2.5))
@@ -1220,7 +1080,7 @@ def h_cap(svg, p, f, layer):
         r = 11 if i % 2 == 0 else 5
         a = math.radians(-90 + i * 36)
         pts.append((128 + r * math.cos(a), 62 + r * math.sin(a)))
-    svg.add(path(poly_d(pts, True), fill=WHITE, stroke=OUT, stroke_width=2, stroke_linejoin="round"))
+    svg.add(path(poly_d(pts), fill=WHITE, stroke=OUT, stroke_width=2, stroke_linejoin="round"))
     hair_shine(svg, "M96 52 Q104 40 118 36")
 
 
@@ -1390,7 +1250,7 @@ def h_wavy(svg, p, f, layer):
                                 (CX + s * 44, 172), (CX + s * 40, 140), (CX + s * 41, 110)]), c)
     # beret on top, tilted
     hat = p.get("hat", RED)
-    fill = svg.radial(120, 30, 60, [(0, lighter(hat, 0.3)), (1, hat)])
+    fill = svg.rad(120, 30, 60, [(0, lighter(hat, 0.3)), (1, hat)])
     outlined(svg, path_ellipse(134, 40, 54, 20), fill, transform="rotate(-10 134 40)")
     svg.add(path("M146 22 L150 12", stroke=OUT, stroke_width=6, stroke_linecap="round", fill="none"))
     svg.add(path("M146 22 L150 12", stroke=darker(hat, 0.2), stroke_width=3, stroke_linecap="round", fill="none"))
@@ -1400,7 +1260,7 @@ def h_wavy(svg, p, f, layer):
 def h_scarf(svg, p, f, layer):
     sc = p.get("hat", PURPLE)
     if layer == "back":
-        fill = svg.linear(0, 20, 0, 230, [(0, lighter(sc, 0.2)), (1, darker(sc, 0.1))])
+        fill = svg.lin(0, 20, 0, 230, [(0, lighter(sc, 0.2)), (1, darker(sc, 0.1))])
         outlined(svg, "M128 22 C186 22 200 80 192 134 C188 170 178 196 200 216 C170 232 86 232 56 216 "
                       "C78 196 68 170 64 134 C56 80 70 22 128 22 Z", fill)
         for x, y in ((92, 60), (164, 60), (80, 120), (176, 120), (86, 176), (170, 176), (128, 30)):
@@ -1503,11 +1363,6 @@ def make_portrait(p):
 # ---------------------------------------------------------------------------
 
 
-def write(folder, name, svg):
-    with open(os.path.join(folder, name + ".svg"), "w", encoding="utf-8") as fh:
-        fh.write(svg.text())
-
-
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "assets", "art")
@@ -1515,7 +1370,7 @@ def main():
     origins = []
 
     def piece(name, svg):
-        write(folder, name, svg)
+        write_svg(folder, name, svg)
         origins.append((name, svg.w / 2.0, APEX_Y))
 
     for pid, (angle, colour) in CASH_COLOURS.items():
@@ -1530,16 +1385,16 @@ def main():
         piece("spr_wheel_piece_lost_turn_thin_" + lang, make_lost_turn_piece(16, LOST_TURN_THIN[lang]))
         piece("spr_wheel_piece_hint_" + lang, make_hint_piece(HINT[lang]))
     for d in "0123456789":
-        write(folder, "spr_wheel_digit_" + d, make_digit(d))
-    write(folder, "spr_wheel_hub", make_hub())
-    write(folder, "spr_wheel_pointer", make_pointer())
+        write_svg(folder, "spr_wheel_digit_" + d, make_digit(d))
+    write_svg(folder, "spr_wheel_hub", make_hub())
+    write_svg(folder, "spr_wheel_pointer", make_pointer())
     origins.append(("spr_wheel_pointer", 60, 40))
-    write(folder, "spr_wheel_rim", make_rim())
-    write(folder, "spr_wheel_peg", make_peg())
+    write_svg(folder, "spr_wheel_rim", make_rim())
+    write_svg(folder, "spr_wheel_peg", make_peg())
     for i, p in enumerate(MEN):
-        write(folder, "spr_profile_man_%d" % i, make_portrait(p))
+        write_svg(folder, "spr_profile_man_%d" % i, make_portrait(p))
     for i, p in enumerate(WOMEN):
-        write(folder, "spr_profile_woman_%d" % i, make_portrait(p))
+        write_svg(folder, "spr_profile_woman_%d" % i, make_portrait(p))
 
     lines = ["; Origins of the wheel sprites that do not turn about their centre:",
              "; every piece pivots on its apex, the pointer on its pin.", ""]

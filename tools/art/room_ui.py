@@ -21,7 +21,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from svgkit import (  # noqa: E402
     BLUE, GREEN, NAVY, ORANGE, PURPLE, WHITE,
-    Svg, circle, darker, ellipse, lighter, line, mix, num, path, poly_d,
+    Svg, circle, circle_d, darker, ellipse, lighter, line, mix, num, path, pill_d, poly_d,
     rect, round_rect_d, sparkle_d, write_svg,
 )
 
@@ -61,33 +61,12 @@ def cell_boxes():
 # Shape helpers.
 
 
-def circle_d(cx, cy, r, clockwise=True):
-    """A full circle as path data. Drawn against the direction of the outline around it,
-    it cuts a hole (the default nonzero fill rule)."""
-    sweep = 1 if clockwise else 0
-    return ("M%s %s A%s %s 0 1 %d %s %s A%s %s 0 1 %d %s %s Z" % (
-        num(cx), num(cy - r), num(r), num(r), sweep, num(cx), num(cy + r),
-        num(r), num(r), sweep, num(cx), num(cy - r)))
-
-
-def rr_d(x, y, w, h, r):
-    """A rounded rectangle, clockwise on screen."""
-    return round_rect_d(x, y, w, h, r)
-
-
 def rr_top_d(x, y, w, h, r):
     """A rectangle with only its top corners rounded."""
     return ("M%s %s Q%s %s %s %s L%s %s Q%s %s %s %s L%s %s L%s %s Z" % tuple(num(v) for v in (
         x, y + r, x, y, x + r, y,
         x + w - r, y, x + w, y, x + w, y + r,
         x + w, y + h, x, y + h)))
-
-
-def pill_d(x, y, w, h):
-    r = h / 2.0
-    return ("M%s %s L%s %s A%s %s 0 0 1 %s %s L%s %s A%s %s 0 0 1 %s %s Z" % tuple(
-        num(v) for v in (x + r, y, x + w - r, y, r, r, x + w - r, y + h,
-                         x + r, y + h, r, r, x + r, y)))
 
 
 def rr_perimeter_points(x, y, w, h, r, spacing):
@@ -204,18 +183,18 @@ def make_board_panel():
     svg = Svg(BOARD_W, BOARD_H)
     # The golden frame, with a dark outline, then the blue field inside it.
     frame = svg.vert(0, BOARD_H, [(0, GOLD_LIGHT), (0.35, GOLD), (1, "#D08A00")])
-    svg.add(path(rr_d(1.5, 1.5, BOARD_W - 3, BOARD_H - 3, 26), fill=frame, stroke=GOLD_DARK,
+    svg.add(path(round_rect_d(1.5, 1.5, BOARD_W - 3, BOARD_H - 3, 26), fill=frame, stroke=GOLD_DARK,
                  stroke_width=3))
-    svg.add(path(rr_d(4.5, 4.5, BOARD_W - 9, BOARD_H - 9, 23), fill="none", stroke="#FFF3B8",
+    svg.add(path(round_rect_d(4.5, 4.5, BOARD_W - 9, BOARD_H - 9, 23), fill="none", stroke="#FFF3B8",
                  stroke_width=1.2, stroke_opacity=0.8))
     field = svg.vert(8, BOARD_H - 8, [(0, "#3B8CF6"), (0.5, BOARD_BLUE), (1, BOARD_DEEP)])
-    svg.add(path(rr_d(8, 8, BOARD_W - 16, BOARD_H - 16, 19), fill=field, stroke=BOARD_EDGE,
+    svg.add(path(round_rect_d(8, 8, BOARD_W - 16, BOARD_H - 16, 19), fill=field, stroke=BOARD_EDGE,
                  stroke_width=2))
     # Light falling from above onto the field.
     shine = svg.rad(BOARD_W / 2, 0, 420, [(0, "#BFE0FF", 0.35), (1, "#BFE0FF", 0)])
-    svg.add(path(rr_d(9, 9, BOARD_W - 18, 150, 18), fill=shine))
+    svg.add(path(round_rect_d(9, 9, BOARD_W - 18, 150, 18), fill=shine))
     inner_shadow = svg.vert(9, 22, [(0, "#082262", 0.45), (1, "#082262", 0)])
-    svg.add(path(rr_d(9, 9, BOARD_W - 18, 24, 18), fill=inner_shadow))
+    svg.add(path(round_rect_d(9, 9, BOARD_W - 18, 24, 18), fill=inner_shadow))
 
     # Recessed slots where cells without letters leave the field showing.
     for x, y in cell_boxes():
@@ -257,9 +236,9 @@ def make_cell():
                  stroke_width=1))
     # Inner shadow under the top edge and down the left side.
     top = svg.vert(1, 9, [(0, "#7E93BD", 0.45), (1, "#7E93BD", 0)])
-    svg.add(path(rr_d(1, 1, CELL_W - 2, 10, 5.5), fill=top))
+    svg.add(path(round_rect_d(1, 1, CELL_W - 2, 10, 5.5), fill=top))
     left = svg.lin(1, 0, 6, 0, [(0, "#7E93BD", 0.22), (1, "#7E93BD", 0)])
-    svg.add(path(rr_d(1, 1, 6, CELL_H - 2, 5.5), fill=left))
+    svg.add(path(round_rect_d(1, 1, 6, CELL_H - 2, 5.5), fill=left))
     svg.add(rect(3, CELL_H - 4, CELL_W - 6, 2, rx=1, fill="#C6D2E8", fill_opacity=0.8))
     return svg
 
@@ -307,13 +286,13 @@ def make_seat_card(colour):
     hole = circle_d(DISC_CX, DISC_CY, HOLE_R, clockwise=False)
 
     body = svg.vert(0, CARD_H, [(0, lighter(colour, 0.1)), (0.6, colour), (1, deep)])
-    svg.add(path(rr_d(1.5, 1.5, CARD_W - 3, CARD_H - 3, 20) + " " + hole, fill=body,
+    svg.add(path(round_rect_d(1.5, 1.5, CARD_W - 3, CARD_H - 3, 20) + " " + hole, fill=body,
                  stroke=dark, stroke_width=3))
     # The lighter window round the portrait.
     window = svg.vert(6, 132, [(0, lighter(colour, 0.6)), (1, light)])
-    svg.add(path(rr_d(7, 7, CARD_W - 14, 124, 15) + " " + hole, fill=window))
+    svg.add(path(round_rect_d(7, 7, CARD_W - 14, 124, 15) + " " + hole, fill=window))
     shade = svg.vert(96, 131, [(0, colour, 0), (1, colour, 0.35)])
-    svg.add(path(rr_d(7, 96, CARD_W - 14, 35, 15), fill=shade))
+    svg.add(path(round_rect_d(7, 96, CARD_W - 14, 35, 15), fill=shade))
     for sx, sy, r in ((19, 22, 5), (146, 30, 4), (17, 112, 3.5), (148, 108, 4.5)):
         svg.add(path(sparkle_d(sx, sy, r), fill=WHITE, fill_opacity=0.85))
 
@@ -412,17 +391,17 @@ def make_network_popup():
     W, H = 620, 440
     band_bottom = 220
     svg = Svg(W, H)
-    svg.add(path(rr_d(6, 14, W - 12, H - 16, 36), fill="#0B1233", fill_opacity=0.35))
-    svg.add(path(rr_d(3, 3, W - 6, H - 12, 36), fill="#F6F8FD"))
+    svg.add(path(round_rect_d(6, 14, W - 12, H - 16, 36), fill="#0B1233", fill_opacity=0.35))
+    svg.add(path(round_rect_d(3, 3, W - 6, H - 12, 36), fill="#F6F8FD"))
     lower = svg.vert(band_bottom, H - 9, [(0, "#FFFFFF"), (1, "#E9EEF8")])
-    svg.add(path(rr_d(3, 120, W - 6, H - 129, 36), fill=lower))
+    svg.add(path(round_rect_d(3, 120, W - 6, H - 129, 36), fill=lower))
     # The header band, with a soft curve under it.
     band = svg.lin(0, 0, W, band_bottom, [(0, "#3A8BF2"), (0.55, "#4E63E6"), (1, PURPLE)])
     d = ("M3 39 Q3 3 39 3 L%s 3 Q%s 3 %s 39 L%s %s Q%s %s %s %s Z" % tuple(num(v) for v in (
         W - 39, W - 3, W - 3, W - 3, band_bottom - 14, W / 2, band_bottom + 22, 3,
         band_bottom - 14)))
     svg.add(path(d, fill=band))
-    svg.add(path(rr_d(24, 12, W - 48, 60, 30), fill=svg.vert(12, 72, [(0, WHITE, 0.22), (1, WHITE, 0)])))
+    svg.add(path(round_rect_d(24, 12, W - 48, 60, 30), fill=svg.vert(12, 72, [(0, WHITE, 0.22), (1, WHITE, 0)])))
     for x, y, r, op in ((70, 60, 34, 0.08), (560, 170, 46, 0.08), (520, 48, 16, 0.12),
                         (110, 176, 14, 0.1)):
         svg.add(circle(x, y, r, fill=WHITE, fill_opacity=op))
@@ -431,7 +410,7 @@ def make_network_popup():
     svg.add(path("M3 %s Q%s %s %s %s" % (num(band_bottom - 14), num(W / 2), num(band_bottom + 22),
                                           num(W - 3), num(band_bottom - 14)),
                  fill="none", stroke="#2A2A7A", stroke_width=2, stroke_opacity=0.35))
-    svg.add(path(rr_d(3, 3, W - 6, H - 12, 36), fill="none", stroke=NAVY, stroke_width=5))
+    svg.add(path(round_rect_d(3, 3, W - 6, H - 12, 36), fill="none", stroke=NAVY, stroke_width=5))
     return svg
 
 

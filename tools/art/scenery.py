@@ -15,48 +15,20 @@ import os
 import random
 import sys
 
-# ---------------------------------------------------------------------------
-# Palette shared with the rest of the game's art.
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-BLUE = "#2F80ED"
-ORANGE = "#FF8A00"
-GREEN = "#27AE60"
-PURPLE = "#9B51E0"
-YELLOW = "#F2C94C"
-RED = "#EB5757"
-NAVY = "#1B2A5B"
-WHITE = "#FFFFFF"
+from svgkit import (  # noqa: E402  (the shared palette, colours and cloud geometry)
+    BLUE, GREEN, MAP_SKY, NAVY, ORANGE, PURPLE, RED, WHITE, YELLOW,
+    bank_layer, darker, ellipse_span, frac, lighter, mix, star_points,
+)
 
-# Colours the game paints around the map ends; the art must meet them exactly.
-MAP_SKY = "#F3F8F1"  # RGB(243,248,241)
+# The colour the game paints below the map's lower end; the art must meet it exactly.
 MAP_GROUND = "#4C8184"  # RGB(76,129,132)
 
 
-def rgb(c):
-    c = c.lstrip("#")
-    return tuple(int(c[i:i + 2], 16) for i in (0, 2, 4))
-
-
-def hexc(t):
-    return "#%02X%02X%02X" % tuple(max(0, min(255, int(round(v)))) for v in t)
-
-
-def mix(a, b, t):
-    """Colour between a and b (t=0 gives a, t=1 gives b)."""
-    ra, rb = rgb(a), rgb(b)
-    return hexc([ra[i] + (rb[i] - ra[i]) * t for i in range(3)])
-
-
-def lighter(c, t):
-    return mix(c, WHITE, t)
-
-
-def darker(c, t):
-    return mix(c, "#000000", t)
-
-
 # ---------------------------------------------------------------------------
-# SVG writing.
+# SVG writing. The scenery is large and soft, so its coordinates are written with one
+# decimal (and small fractions as fractions); that is why it keeps its own writers.
 
 
 def num(v):
@@ -64,12 +36,6 @@ def num(v):
     if s.endswith(".0"):
         s = s[:-2]
     return "0" if s == "-0" else s
-
-
-def frac(v):
-    """A short decimal for opacities and offsets."""
-    s = ("%.3f" % v).rstrip("0").rstrip(".")
-    return s if s not in ("", "-0") else "0"
 
 
 def attrs(kw):
@@ -215,16 +181,6 @@ class Svg:
 # Shape helpers.
 
 
-def ellipse_span(sh, x):
-    """Top and bottom of an ellipse (cx, cy, rx, ry) at column x, or None."""
-    cx, cy, rx, ry = sh
-    u = (x - cx) / rx
-    if abs(u) > 1:
-        return None
-    h = ry * math.sqrt(max(0.0, 1 - u * u))
-    return cy - h, cy + h
-
-
 def puff_outline(shapes, step=4.0, grow=0.0):
     """Outline of a union of ellipses that every vertical line crosses once (a cloud)."""
     shapes = [(cx, cy, rx + grow, ry + grow) for cx, cy, rx, ry in shapes]
@@ -244,30 +200,8 @@ def puff_outline(shapes, step=4.0, grow=0.0):
     return top + bot[::-1]
 
 
-def lower_edge(shapes, x0, x1, step=4.0, floor=None):
-    """Lowest point of the union of ellipses for each column (for a cloud bank)."""
-    n = max(8, int((x1 - x0) / step))
-    out = []
-    for i in range(n + 1):
-        x = x0 + (x1 - x0) * i / n
-        ys = [sp[1] for sp in (ellipse_span(s, x) for s in shapes) if sp]
-        if floor is not None:
-            ys.append(floor)
-        out.append((x, max(ys) if ys else (floor or 0)))
-    return out
-
-
-def star_points(cx, cy, r_out, r_in, n=4, rot=-90):
-    pts = []
-    for i in range(2 * n):
-        a = math.radians(rot + i * 180.0 / n)
-        r = r_out if i % 2 == 0 else r_in
-        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-    return pts
-
-
 def sparkle(cx, cy, r, fill=WHITE, opacity=1.0):
-    return polygon(star_points(cx, cy, r, r * 0.28), fill=fill, fill_opacity=opacity if opacity < 1 else None)
+    return polygon(star_points(cx, cy, r, r * 0.28, n=4), fill=fill, fill_opacity=opacity if opacity < 1 else None)
 
 
 # ---------------------------------------------------------------------------
@@ -640,8 +574,8 @@ def make_logo(lang):
     # Sparkles around the mark.
     for x, y, r, col in [(120, 140, 22, YELLOW), (860, 120, 18, WHITE), (80, 420, 14, WHITE),
                          (890, 410, 20, YELLOW), (300, 70, 12, WHITE), (660, 60, 14, YELLOW)]:
-        svg.add(polygon(star_points(x, y, r + 5, (r + 5) * 0.34), fill=NAVY, fill_opacity=0.35))
-        svg.add(polygon(star_points(x, y, r, r * 0.3), fill=col))
+        svg.add(polygon(star_points(x, y, r + 5, (r + 5) * 0.34, n=4), fill=NAVY, fill_opacity=0.35))
+        svg.add(polygon(star_points(x, y, r, r * 0.3, n=4), fill=col))
     svg.add(wheel_emblem(svg, cx, 126, 98, accent))
     layout, h = wordmark_layout(word, cx, 228, 880, 156, arch=24)
     layers = [
@@ -661,14 +595,6 @@ def make_logo(lang):
 
 # ---------------------------------------------------------------------------
 # Map ends.
-
-
-def bank_layer(shapes, x0=-30, x1=1110, top=-30, floor=None):
-    """A cloud bank hanging from the top: flat above, puffy along its lower edge."""
-    if floor is None:
-        floor = min(cy for cx, cy, rx, ry in shapes)
-    edge = lower_edge(shapes, x0, x1, step=4, floor=floor)
-    return [(x0, top), (x1, top)] + edge[::-1]
 
 
 def make_map_top_clouds():

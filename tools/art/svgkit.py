@@ -29,6 +29,9 @@ BLACK = "#000000"
 # must match it exactly.
 MAP_SKY = "#F3F8F1"  # RGB(243,248,241)
 
+# The ink of the soft drop shadows under buttons, badges and figures.
+SHADOW = "#1B2450"
+
 
 # ---------------------------------------------------------------------------
 # Colours.
@@ -208,15 +211,36 @@ def round_poly_d(pts, radius, close=True):
     return " ".join(d)
 
 
-def round_rect_d(x, y, w, h, r):
+def round_rect_d(x, y, w, h, r, clockwise=True):
     """A rounded rectangle as path data (for shapes that are stroked open or
-    offset; a plain rounded box can be a rect with rx)."""
-    return round_poly_d([(x, y), (x + w, y), (x + w, y + h), (x, y + h)], r)
+    offset; a plain rounded box can be a rect with rx). Drawn against the
+    direction of the outline around it, it cuts a hole."""
+    pts = [(x, y), (x + w, y), (x + w, y + h), (x, y + h)]
+    if not clockwise:
+        pts = pts[::-1]
+    return round_poly_d(pts, r)
 
 
-def arc_pts(cx, cy, rx, ry, a0, a1, step=6.0):
-    """Points along an elliptical arc, angles in degrees (0 = right, 90 = down)."""
-    n = max(2, int(math.ceil(abs(a1 - a0) / step)))
+def circle_d(cx, cy, r, clockwise=True):
+    """A full circle as path data. Drawn against the direction of the outline around it,
+    it cuts a hole (the default nonzero fill rule)."""
+    sweep = 1 if clockwise else 0
+    return ("M%s %s A%s %s 0 1 %d %s %s A%s %s 0 1 %d %s %s Z" % (
+        num(cx), num(cy - r), num(r), num(r), sweep, num(cx), num(cy + r),
+        num(r), num(r), sweep, num(cx), num(cy - r)))
+
+
+def pill_d(x, y, w, h):
+    """A box with fully round ends."""
+    r = h / 2.0
+    return ("M%s %s L%s %s A%s %s 0 0 1 %s %s L%s %s A%s %s 0 0 1 %s %s Z" % tuple(num(v) for v in (
+        x + r, y, x + w - r, y, r, r, x + w - r, y + h, x + r, y + h, r, r, x + r, y)))
+
+
+def arc_pts(cx, cy, rx, ry, a0, a1, step=6.0, min_steps=2):
+    """Points along an elliptical arc, angles in degrees (0 = right, 90 = down),
+    in steps of at most step degrees and never fewer than min_steps."""
+    n = max(min_steps, int(math.ceil(abs(a1 - a0) / step)))
     return [(cx + rx * math.cos(math.radians(a0 + (a1 - a0) * i / n)),
              cy + ry * math.sin(math.radians(a0 + (a1 - a0) * i / n))) for i in range(n + 1)]
 
@@ -239,6 +263,32 @@ def sparkle_d(cx, cy, r, waist=0.22):
         cx + w, cy + w, cx, cy + r,
         cx - w, cy + w, cx - r, cy,
         cx - w, cy - w, cx, cy - r)))
+
+
+def twinkle(cx, cy, r, op=0.85, colour=WHITE):
+    return path(sparkle_d(cx, cy, r), fill=colour, fill_opacity=op)
+
+
+# ---------------------------------------------------------------------------
+# Soft shadows: a few stacked shapes of little opacity, faintest outermost.
+
+
+def soft_shadow(cx, cy, rx, ry, strength=1.0, layers=((6, 0.07), (3, 0.1), (0, 0.16)), colour=SHADOW):
+    """A blurred-looking shadow of ellipses; layers are (growth, opacity) pairs."""
+    out = []
+    for grow, op in layers:
+        out.append(ellipse(cx, cy, rx + grow, ry + grow * ry / max(rx, 1),
+                           fill=colour, fill_opacity=op * strength))
+    return out
+
+
+def box_shadow(x, y, w, h, r, strength=1.0, colour=SHADOW):
+    """The same soft shadow under a rounded box."""
+    out = []
+    for grow, op in ((5, 0.06), (2.5, 0.09), (0, 0.14)):
+        out.append(rect(x - grow, y - grow, w + 2 * grow, h + 2 * grow, rx=r + grow,
+                        fill=colour, fill_opacity=op * strength))
+    return out
 
 
 # ---------------------------------------------------------------------------
@@ -268,12 +318,23 @@ def lower_edge(shapes, x0, x1, step=4.0, floor=None):
     return out
 
 
+def bank_layer(shapes, x0=-30, x1=1110, top=-30, floor=None):
+    """A cloud bank hanging from the top: flat above, puffy along its lower edge."""
+    if floor is None:
+        floor = min(cy for cx, cy, rx, ry in shapes)
+    edge = lower_edge(shapes, x0, x1, step=4, floor=floor)
+    return [(x0, top), (x1, top)] + edge[::-1]
+
+
 # ---------------------------------------------------------------------------
 # Documents.
 
 
 class Svg:
     """One SVG document: gradients go to <defs>, shapes to the body, in order."""
+
+    # What stands between the gradients inside <defs>.
+    defs_sep = "\n"
 
     def __init__(self, w, h):
         self.w, self.h = w, h
@@ -324,7 +385,8 @@ class Svg:
                 % (num(self.w), num(self.h), num(self.w), num(self.h)))
         parts = [head]
         if self.defs:
-            parts.append("<defs>\n" + "\n".join(self.defs) + "\n</defs>")
+            sep = self.defs_sep
+            parts.append("<defs>" + sep + sep.join(self.defs) + sep + "</defs>")
         parts.extend(self.body)
         parts.append("</svg>")
         return "\n".join(parts) + "\n"
