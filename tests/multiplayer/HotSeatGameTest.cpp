@@ -121,7 +121,9 @@ TEST(HotSeatGame, ThreePlayersPlayByTouchAndBackReopensTheMenu) {
   t.Move(300, v.y + v.h - 180);
   t.Release(300, v.y + v.h - 180);
   ASSERT_GE(t.RunUntil([&] { return t.Find<Wheel>() == nullptr; }, 30 * 60), 0);
-  EXPECT_EQ(timer->CurrentTime, left);
+  // Not a second went while the wheel showed: at most the frame in which it went away.
+  EXPECT_NEAR(timer->CurrentTime, left, 1.0 / 60 + 1e-9);
+  EXPECT_LE(timer->CurrentTime, left);
   // Whatever the piece, the turn ends by it or by the timer.
   ASSERT_GE(t.RunUntil([&] { return c->turn == 2; }, 46 * 60), 0);
 
