@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Fonts.h"
+#include "core/Language.h"
 #include "engine/Canvas.h"
 #include "engine/Constants.h"
 #include "game/GameRoomLayout.h"
@@ -46,6 +48,20 @@ bool Action_Notification_Base::DrawArt(Canvas& canvas, const std::string& art, d
                     py + (info->origin_y - info->height / 2) * scale, scale, scale, 0,
                     Color::White(), a);
   return true;
+}
+
+void Action_Notification_Base::DrawLabelPill(Canvas& canvas, Color rim, Color face,
+                                           const std::string& string_id, double a) const {
+  FillRoundRect(canvas, x - 95, y - 55, x + 95, y + 55, 26, rim, a);
+  FillRoundRect(canvas, x - 87, y - 47, x + 87, y + 47, 20, face, a);
+  const std::string label = GetString(game(), string_id);
+  TextStyle text;
+  text.font = kFontText;
+  text.halign = HAlign::Center;
+  text.valign = VAlign::Middle;
+  text.alpha = a;
+  text.xscale = text.yscale = BestFitSingleLine(game(), label, kFontText, 160, 1, 0.8);
+  canvas.DrawText(text, label, x, y);
 }
 
 }  // namespace zel

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/GameObject.h"
+#include "engine/Color.h"
 
 namespace zel {
 
@@ -26,6 +27,9 @@ class Action_Notification_Base : public GameObject {
   // the caller's shapes.
   bool DrawArt(Canvas& canvas, const std::string& art, double px, double py, double a,
                double scale = 1) const;
+  // A rounded pill in two shades with a text of the strings file on it, centred at (x, y).
+  void DrawLabelPill(Canvas& canvas, Color rim, Color face, const std::string& string_id,
+                     double a) const;
 
  private:
   int fade_frames_ = 0;

@@ -31,16 +31,8 @@ void Action_Notification_Solve::OnStep() {
 void Action_Notification_Solve::OnDraw(Canvas& canvas) {
   const double a = alpha;
   if (overlay_wrong < 1 && !DrawArt(canvas, kSprite, x, y, a)) {
-    FillRoundRect(canvas, x - 95, y - 55, x + 95, y + 55, 26, Color::Rgb(111, 207, 151), a);
-    FillRoundRect(canvas, x - 87, y - 47, x + 87, y + 47, 20, Color::Rgb(39, 174, 96), a);
-    const std::string label = GetString(game(), "gameroom_solve_button");
-    TextStyle text;
-    text.font = kFontText;
-    text.halign = HAlign::Center;
-    text.valign = VAlign::Middle;
-    text.alpha = a;
-    text.xscale = text.yscale = BestFitSingleLine(game(), label, kFontText, 160, 1, 0.8);
-    canvas.DrawText(text, label, x, y);
+    DrawLabelPill(canvas, Color::Rgb(111, 207, 151), Color::Rgb(39, 174, 96),
+                  "gameroom_solve_button", a);
   }
   if (overlay_wrong <= 0) return;
   const double wa = a * overlay_wrong;
