@@ -2,11 +2,10 @@
 // manager's poll of the HTTP client, its time-out tick and the frame loop around it, in a
 // scene that holds nothing else.
 #include <arpa/inet.h>
+#include <benchmark/benchmark.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
-
-#include <benchmark/benchmark.h>
 
 #include "core/Game.h"
 #include "online/NetworkManager.h"
@@ -43,9 +42,8 @@ void BM_NetworkQueueFrameWithRequestInFlight(benchmark::State& state) {
   zel::Game& game = t.game();
   game.globals.gameServerUrl = "http://127.0.0.1:" + std::to_string(silent.port()) + "/zelmora/";
   zel::NetworkManager* nm = nullptr;
-  game.engine.RegisterScene("Bench", {1080, 1920, [&nm](zel::Scene& s) {
-                                        nm = s.Create<zel::NetworkManager>();
-                                      }});
+  game.engine.RegisterScene(
+      "Bench", {1080, 1920, [&nm](zel::Scene& s) { nm = s.Create<zel::NetworkManager>(); }});
   game.engine.Start("Bench");
   game.NetworkManager = zel::Handle<zel::Object>(nm);
   auto ask = [&] {

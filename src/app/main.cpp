@@ -27,7 +27,9 @@ fs::path FileAreaDir() {
   return fs::current_path() / "zelmora-data";
 }
 
-bool IsBackKey(SDL_Keycode k) { return k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK; }
+bool IsBackKey(SDL_Keycode k) {
+  return k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK;
+}
 
 }  // namespace
 
@@ -75,7 +77,9 @@ int main(int /*argc*/, char** argv) {
       while (SDL_PollEvent(&ev)) {
         using K = zel::InputEvent::Kind;
         switch (ev.type) {
-          case SDL_QUIT: running = false; break;
+          case SDL_QUIT:
+            running = false;
+            break;
           case SDL_MOUSEBUTTONDOWN:
             if (ev.button.button == SDL_BUTTON_LEFT)
               game.engine.PushInput({K::PointerDown, double(ev.button.x), double(ev.button.y)});
@@ -88,12 +92,14 @@ int main(int /*argc*/, char** argv) {
             game.engine.PushInput({K::PointerMove, double(ev.motion.x), double(ev.motion.y)});
             break;
           case SDL_KEYDOWN:
-            if (IsBackKey(ev.key.keysym.sym) && !ev.key.repeat) game.engine.PushInput({K::BackDown});
+            if (IsBackKey(ev.key.keysym.sym) && !ev.key.repeat)
+              game.engine.PushInput({K::BackDown});
             break;
           case SDL_KEYUP:
             if (IsBackKey(ev.key.keysym.sym)) game.engine.PushInput({K::BackUp});
             break;
-          default: break;
+          default:
+            break;
         }
       }
       game.RunFrame();
@@ -101,8 +107,10 @@ int main(int /*argc*/, char** argv) {
       // Keep to 60 frames a second even without vsync.
       next += frame_ticks;
       Uint64 now = SDL_GetPerformanceCounter();
-      if (next > now) SDL_Delay(static_cast<Uint32>((next - now) * 1000 / SDL_GetPerformanceFrequency()));
-      else next = now;
+      if (next > now)
+        SDL_Delay(static_cast<Uint32>((next - now) * 1000 / SDL_GetPerformanceFrequency()));
+      else
+        next = now;
     }
   }
   SDL_DestroyRenderer(renderer);

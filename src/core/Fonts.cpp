@@ -6,7 +6,8 @@ namespace zel {
 
 void RegisterFonts(Game& game) {
   auto dir = game.config.assets_dir / "fonts";
-  auto heavy = dir / "Lato-Heavy.ttf", bold = dir / "Lato-Bold.ttf", regular = dir / "Lato-Regular.ttf";
+  auto heavy = dir / "Lato-Heavy.ttf", bold = dir / "Lato-Bold.ttf",
+       regular = dir / "Lato-Regular.ttf";
   auto fb_bold = dir / "DejaVuSans-Bold.ttf", fb = dir / "DejaVuSans.ttf";
   // Lato covers all four alphabets but the one-character Croatian digraphs; those texts
   // fall back to DejaVu Sans.

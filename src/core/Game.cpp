@@ -46,7 +46,8 @@ const SceneLayout* Game::WorldLayout(int world) {
   std::unique_ptr<SceneLayout> layout;
   std::error_code ec;
   if (std::filesystem::exists(file, ec)) {
-    if (auto loaded = SceneLayout::Load(file, log)) layout = std::make_unique<SceneLayout>(std::move(*loaded));
+    if (auto loaded = SceneLayout::Load(file, log))
+      layout = std::make_unique<SceneLayout>(std::move(*loaded));
   }
   auto* raw = layout.get();
   world_layouts_[world] = std::move(layout);

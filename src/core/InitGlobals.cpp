@@ -80,8 +80,8 @@ void InitGlobals(Game& game) {
   // 4. A new seed every start (tests fix it in the context).
   g.RandomSeed = 1;
   if (game.config.seed == 0)
-    game.random.Reseed(static_cast<std::uint64_t>(
-        std::chrono::steady_clock::now().time_since_epoch().count()));
+    game.random.Reseed(
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   // 5.
   g.Sound = 1;
   g.Music = 1;

@@ -33,7 +33,9 @@ std::string GetString(Game& game, std::string_view string_id) {
   return ini->ReadString(string_id, "text", "");
 }
 
-std::string NumberToText(double number) { return IniFile::FormatReal(number); }
+std::string NumberToText(double number) {
+  return IniFile::FormatReal(number);
+}
 
 double BestFitSingleLine(Game& game, std::string_view text, const std::string& font,
                          double max_width, double scale, double max_scale) {
@@ -54,9 +56,15 @@ const std::unordered_map<char32_t, char32_t>& UpperTable() {
   static const std::unordered_map<char32_t, char32_t> table = [] {
     std::unordered_map<char32_t, char32_t> t;
     // Polish
-    for (auto [lo, up] : std::initializer_list<std::pair<char32_t, char32_t>>{
-             {0x105, 0x104}, {0x107, 0x106}, {0x119, 0x118}, {0x142, 0x141}, {0x144, 0x143},
-             {0xF3, 0xD3}, {0x15B, 0x15A}, {0x17A, 0x179}, {0x17C, 0x17B}})
+    for (auto [lo, up] : std::initializer_list<std::pair<char32_t, char32_t>>{{0x105, 0x104},
+                                                                              {0x107, 0x106},
+                                                                              {0x119, 0x118},
+                                                                              {0x142, 0x141},
+                                                                              {0x144, 0x143},
+                                                                              {0xF3, 0xD3},
+                                                                              {0x15B, 0x15A},
+                                                                              {0x17A, 0x179},
+                                                                              {0x17C, 0x17B}})
       t[lo] = up;
     // Russian: а..я and ё
     for (char32_t c = 0x430; c <= 0x44F; ++c) t[c] = c - 0x20;
@@ -66,9 +74,13 @@ const std::unordered_map<char32_t, char32_t>& UpperTable() {
       t[c] = c - 0x20;
     // Croatian; the one-character digraphs become their title-case forms, which is what the
     // alphabet and the keyboards hold.
-    for (auto [lo, up] : std::initializer_list<std::pair<char32_t, char32_t>>{
-             {0x10D, 0x10C}, {0x111, 0x110}, {0x161, 0x160}, {0x17E, 0x17D},
-             {0x1C6, 0x1C5}, {0x1C9, 0x1C8}, {0x1CC, 0x1CB}})
+    for (auto [lo, up] : std::initializer_list<std::pair<char32_t, char32_t>>{{0x10D, 0x10C},
+                                                                              {0x111, 0x110},
+                                                                              {0x161, 0x160},
+                                                                              {0x17E, 0x17D},
+                                                                              {0x1C6, 0x1C5},
+                                                                              {0x1C9, 0x1C8},
+                                                                              {0x1CC, 0x1CB}})
       t[lo] = up;
     return t;
   }();

@@ -53,7 +53,9 @@ void FinishLoadingIfLoading(Game& game) {
   if (auto* lc = game.engine.scene().First<LoadingController>()) lc->FinishLoading();
 }
 
-void EnterLoadingRoomAndroidAnimation::OnCreate() { depth = 1'000'001; }
+void EnterLoadingRoomAndroidAnimation::OnCreate() {
+  depth = 1'000'001;
+}
 
 void EnterLoadingRoomAndroidAnimation::OnStep() {
   opacity = std::max(0.0, opacity - 3 * delta_time_sec(game()));

@@ -17,7 +17,8 @@ void LogoController::OnCreate() {
   scene().Create<EnterRoomAnimation>();
   logo = "spr_logo_" + globals().LanguageCode;
   // The cover's fade-out, then the splash itself.
-  SetTimer(kHoldDone, SecondsToFrames(1.0 / EnterRoomAnimation::AnimationSpeed + time_to_show_logo));
+  SetTimer(kHoldDone,
+           SecondsToFrames(1.0 / EnterRoomAnimation::AnimationSpeed + time_to_show_logo));
 }
 
 void LogoController::OnTimer(int n) {

@@ -15,7 +15,9 @@ void Cloud::OnCreate() {
   m = -(0.17 + game().random.Real(0, 0.04));
 }
 
-void Cloud::OnStep() { y = initial_y + scene().view().y * m; }
+void Cloud::OnStep() {
+  y = initial_y + scene().view().y * m;
+}
 
 void World_1_Clouds::OnCreate() {
   sprite = "spr_map_top_clouds";
@@ -76,12 +78,10 @@ void RegisterSceneryKinds(LayoutKinds& kinds) {
       c->sprite = p.props["sprite"].get<std::string>();
     return c;
   });
-  kinds.Register("World_1_Clouds", [](const SceneLayout::Placed&) {
-    return std::make_unique<World_1_Clouds>();
-  });
-  kinds.Register("World_1_Moutains", [](const SceneLayout::Placed&) {
-    return std::make_unique<World_1_Moutains>();
-  });
+  kinds.Register("World_1_Clouds",
+                 [](const SceneLayout::Placed&) { return std::make_unique<World_1_Clouds>(); });
+  kinds.Register("World_1_Moutains",
+                 [](const SceneLayout::Placed&) { return std::make_unique<World_1_Moutains>(); });
 }
 
 }  // namespace zel

@@ -12,7 +12,9 @@ namespace {
 constexpr int kCoverDepth = 1'000'000;  // above everything
 }
 
-int LeaveRoomAnimation::LeaveFrames() { return SecondsToFrames(TimeToLeaveRoom); }
+int LeaveRoomAnimation::LeaveFrames() {
+  return SecondsToFrames(TimeToLeaveRoom);
+}
 
 double CoverScaleFor(int display_width, int display_height, double view_height,
                      double cover_height) {

@@ -54,7 +54,8 @@ std::map<std::string, int> ToIntMap(const json& data) {
     double v;
     json one = json::object();
     one[it.key()] = it.value();
-    if (ReadNumber(one, it.key().c_str(), v) && std::abs(v) < 1e9) out[it.key()] = static_cast<int>(v);
+    if (ReadNumber(one, it.key().c_str(), v) && std::abs(v) < 1e9)
+      out[it.key()] = static_cast<int>(v);
   }
   return out;
 }

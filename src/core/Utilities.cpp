@@ -8,7 +8,9 @@
 
 namespace zel {
 
-double delta_time_sec(Game& game) { return game.engine.delta_time_sec(); }
+double delta_time_sec(Game& game) {
+  return game.engine.delta_time_sec();
+}
 
 int PlaySound(Game& game, const std::string& sound, int loop) {
   if (game.globals.Sound != 1) return -1;

@@ -53,15 +53,39 @@ const Path& get_path_for_world(Game& game, int world) {
 
 Color PathColourOf(int world) {
   switch (world) {
-    case 1: case 6: case 10: case 16: case 19: return Color::Rgb(141, 221, 96);
-    case 2: case 7: case 12: case 15: case 20: return Color::Rgb(255, 133, 0);
-    case 3: case 8: case 11: case 17: return Color::Rgb(0, 204, 250);
-    case 4: case 9: case 14: case 21: return Color::Rgb(12, 204, 83);
-    case 5: case 13: case 18: return Color::Rgb(102, 186, 255);
-    default: return Color::Black();
+    case 1:
+    case 6:
+    case 10:
+    case 16:
+    case 19:
+      return Color::Rgb(141, 221, 96);
+    case 2:
+    case 7:
+    case 12:
+    case 15:
+    case 20:
+      return Color::Rgb(255, 133, 0);
+    case 3:
+    case 8:
+    case 11:
+    case 17:
+      return Color::Rgb(0, 204, 250);
+    case 4:
+    case 9:
+    case 14:
+    case 21:
+      return Color::Rgb(12, 204, 83);
+    case 5:
+    case 13:
+    case 18:
+      return Color::Rgb(102, 186, 255);
+    default:
+      return Color::Black();
   }
 }
 
-Color GetPathColourForWorld(Game& game) { return PathColourOf(game.userPreferences().currentWorld); }
+Color GetPathColourForWorld(Game& game) {
+  return PathColourOf(game.userPreferences().currentWorld);
+}
 
 }  // namespace zel

@@ -76,7 +76,8 @@ bool SvgSize(const fs::path& file, double& w, double& h) {
   std::string tag = head.substr(svg, end == std::string::npos ? std::string::npos : end - svg);
   std::smatch m;
   static const std::regex kW(R"(\swidth\s*=\s*"([0-9.]+))"), kH(R"(\sheight\s*=\s*"([0-9.]+))");
-  static const std::regex kBox(R"(viewBox\s*=\s*"\s*[-0-9.]+[\s,]+[-0-9.]+[\s,]+([0-9.]+)[\s,]+([0-9.]+))");
+  static const std::regex kBox(
+      R"(viewBox\s*=\s*"\s*[-0-9.]+[\s,]+[-0-9.]+[\s,]+([0-9.]+)[\s,]+([0-9.]+))");
   if (std::regex_search(tag, m, kW)) w = std::stod(m[1]);
   if (std::regex_search(tag, m, kH)) h = std::stod(m[1]);
   if ((w <= 0 || h <= 0) && std::regex_search(tag, m, kBox)) {
@@ -168,7 +169,9 @@ void Assets::Warm(const std::string& name) {
   for (int f = 0; f < info->frame_count; ++f) Texture(name, f);
 }
 
-void Assets::RegisterFont(const std::string& name, FontInfo info) { fonts_[name] = std::move(info); }
+void Assets::RegisterFont(const std::string& name, FontInfo info) {
+  fonts_[name] = std::move(info);
+}
 
 const FontInfo* Assets::Font(const std::string& name) const {
   auto it = fonts_.find(name);
@@ -225,6 +228,8 @@ double Assets::LineHeight(const std::string& font) {
   return TTF_FontLineSkip(face) * (info->size / px);
 }
 
-fs::path Assets::SoundFile(const std::string& name) const { return root_ / "sounds" / (name + ".wav"); }
+fs::path Assets::SoundFile(const std::string& name) const {
+  return root_ / "sounds" / (name + ".wav");
+}
 
 }  // namespace zel

@@ -15,7 +15,9 @@ namespace zel {
 
 namespace {
 constexpr size_t kTextCacheLimit = 400;
-Uint8 ToByte(double a) { return static_cast<Uint8>(std::clamp(a, 0.0, 1.0) * 255.0 + 0.5); }
+Uint8 ToByte(double a) {
+  return static_cast<Uint8>(std::clamp(a, 0.0, 1.0) * 255.0 + 0.5);
+}
 }  // namespace
 
 Canvas::Canvas(SDL_Renderer* renderer, Assets& assets, Logger& log)
@@ -37,7 +39,9 @@ void Canvas::BeginFrame(const View& view, Color clear) {
   SDL_RenderClear(renderer_);
 }
 
-void Canvas::EndFrame() { ClearClip(); }
+void Canvas::EndFrame() {
+  ClearClip();
+}
 
 void Canvas::ApplyBlend(SDL_Texture* tex, Color tint, double alpha) {
   SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
@@ -70,9 +74,9 @@ void Canvas::DrawSprite(const std::string& name, int frame, double x, double y, 
                     static_cast<SDL_RendererFlip>(flip));
 }
 
-void Canvas::DrawSpritePart(const std::string& name, int frame, double left, double top,
-                            double w, double h, double x, double y, double xscale,
-                            double yscale, Color tint, double alpha) {
+void Canvas::DrawSpritePart(const std::string& name, int frame, double left, double top, double w,
+                            double h, double x, double y, double xscale, double yscale, Color tint,
+                            double alpha) {
   if (alpha <= 0 || w <= 0 || h <= 0) return;
   const SpriteInfo* info = assets_.Sprite(name);
   if (!info) return;
@@ -90,8 +94,8 @@ void Canvas::DrawSpritePart(const std::string& name, int frame, double left, dou
   SDL_RenderCopyF(renderer_, tex, &src, &dst);
 }
 
-SDL_Texture* Canvas::LineTexture(const std::string& font, const std::string& text,
-                                 int pixel_size, int& w, int& h) {
+SDL_Texture* Canvas::LineTexture(const std::string& font, const std::string& text, int pixel_size,
+                                 int& w, int& h) {
   std::string key = font + '\x1f' + std::to_string(pixel_size) + '\x1f' + text;
   auto it = text_cache_.find(key);
   if (it != text_cache_.end()) {
@@ -270,11 +274,14 @@ void Canvas::DrawLine(double x1, double y1, double x2, double y2, double width, 
 
 void Canvas::SetClip(double x, double y, double w, double h) {
   SDL_Rect r{static_cast<int>(std::floor(Px(x))), static_cast<int>(std::floor(Py(y))),
-             static_cast<int>(std::ceil(w * tf_.scale)), static_cast<int>(std::ceil(h * tf_.scale))};
+             static_cast<int>(std::ceil(w * tf_.scale)),
+             static_cast<int>(std::ceil(h * tf_.scale))};
   SDL_RenderSetClipRect(renderer_, &r);
 }
 
-void Canvas::ClearClip() { SDL_RenderSetClipRect(renderer_, nullptr); }
+void Canvas::ClearClip() {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
 
 RenderTarget Canvas::CreateTarget(int width, int height) {
   RenderTarget t;
@@ -358,7 +365,8 @@ void Canvas::DrawTargetDisc(const RenderTarget& target, double cx, double cy, do
   SDL_Color white{255, 255, 255, 255};
   std::vector<SDL_Vertex> v;
   std::vector<int> idx;
-  v.push_back(SDL_Vertex{{static_cast<float>(Px(cx)), static_cast<float>(Py(cy))}, white, {0.5f, 0.5f}});
+  v.push_back(
+      SDL_Vertex{{static_cast<float>(Px(cx)), static_cast<float>(Py(cy))}, white, {0.5f, 0.5f}});
   for (double deg : angles) {
     const double phi = deg * M_PI / 180.0;
     const double d = reach(phi);

@@ -91,8 +91,8 @@ class Canvas {
   // scene units to its edge) turned by `angle` degrees counterclockwise around (cx, cy),
   // only between the screen angles from_deg and to_deg. Textured triangles cost only the
   // pixels they cover, where a rotated copy of a large picture costs far more.
-  void DrawTargetDisc(const RenderTarget& target, double cx, double cy, double radius,
-                      double angle, double from_deg = 0, double to_deg = 360, double alpha = 1);
+  void DrawTargetDisc(const RenderTarget& target, double cx, double cy, double radius, double angle,
+                      double from_deg = 0, double to_deg = 360, double alpha = 1);
 
   bool SavePng(const std::filesystem::path& file);
 
@@ -102,8 +102,8 @@ class Canvas {
   };
   double Px(double x) const { return (x - tf_.ox) * tf_.scale; }
   double Py(double y) const { return (y - tf_.oy) * tf_.scale; }
-  SDL_Texture* LineTexture(const std::string& font, const std::string& text, int pixel_size,
-                           int& w, int& h);
+  SDL_Texture* LineTexture(const std::string& font, const std::string& text, int pixel_size, int& w,
+                           int& h);
   std::vector<std::string> LayoutLines(const TextStyle& style, std::string_view text);
   void ApplyBlend(SDL_Texture* tex, Color tint, double alpha);
 

@@ -9,9 +9,13 @@ namespace zel {
 Engine::Engine(Logger& log, Clock& clock, Assets& assets, Audio& audio)
     : log_(log), clock_(clock), assets_(assets), audio_(audio) {}
 
-Engine::~Engine() { scene_.reset(); }
+Engine::~Engine() {
+  scene_.reset();
+}
 
-void Engine::RegisterScene(const std::string& name, SceneDef def) { scenes_[name] = std::move(def); }
+void Engine::RegisterScene(const std::string& name, SceneDef def) {
+  scenes_[name] = std::move(def);
+}
 
 void Engine::Start(const std::string& name) {
   pending_scene_ = name;
@@ -37,15 +41,21 @@ int Engine::AddPoller(std::function<void()> poll) {
   return next_poller_;
 }
 
-void Engine::RemovePoller(int id) { pollers_.erase(id); }
+void Engine::RemovePoller(int id) {
+  pollers_.erase(id);
+}
 
 Object* Engine::FindLive(std::uint64_t id) const {
   auto it = live_.find(id);
   return it == live_.end() ? nullptr : it->second;
 }
 
-void Engine::IndexObject(Object& o) { live_[o.id()] = &o; }
-void Engine::UnindexObject(Object& o) { live_.erase(o.id()); }
+void Engine::IndexObject(Object& o) {
+  live_[o.id()] = &o;
+}
+void Engine::UnindexObject(Object& o) {
+  live_.erase(o.id());
+}
 
 void Engine::RegisterKindArt(const std::string& kind, const std::string& sprite) {
   kind_art_[kind] = sprite;
@@ -72,7 +82,9 @@ std::vector<Object*> Snapshot(const Scene& scene) {
   for (const auto& o : scene.objects()) out.push_back(o.get());
   return out;
 }
-bool Live(const Object* o) { return !o->destroyed() && o->active(); }
+bool Live(const Object* o) {
+  return !o->destroyed() && o->active();
+}
 }  // namespace
 
 void Engine::DispatchInput(const InputEvent& e) {

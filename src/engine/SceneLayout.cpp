@@ -21,7 +21,9 @@ std::optional<SceneLayout> SceneLayout::Load(const std::filesystem::path& file, 
     return std::nullopt;
   }
   SceneLayout layout;
-  auto num = [](const nlohmann::json& v, double def) { return v.is_number() ? v.get<double>() : def; };
+  auto num = [](const nlohmann::json& v, double def) {
+    return v.is_number() ? v.get<double>() : def;
+  };
   layout.width = num(j.value("width", nlohmann::json()), 1080);
   layout.height = num(j.value("height", nlohmann::json()), 1920);
   if (auto bg = j.find("background"); bg != j.end() && bg->is_array() && bg->size() == 3) {

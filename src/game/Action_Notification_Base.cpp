@@ -51,7 +51,7 @@ bool Action_Notification_Base::DrawArt(Canvas& canvas, const std::string& art, d
 }
 
 void Action_Notification_Base::DrawLabelPill(Canvas& canvas, Color rim, Color face,
-                                           const std::string& string_id, double a) const {
+                                             const std::string& string_id, double a) const {
   FillRoundRect(canvas, x - 95, y - 55, x + 95, y + 55, 26, rim, a);
   FillRoundRect(canvas, x - 87, y - 47, x + 87, y + 47, 20, face, a);
   const std::string label = GetString(game(), string_id);

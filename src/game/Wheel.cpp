@@ -46,7 +46,9 @@ double NumberOf(const Record& r) {
 
 }  // namespace
 
-Wheel::~Wheel() { FreeFace(); }
+Wheel::~Wheel() {
+  FreeFace();
+}
 
 namespace {
 // The face reaches just past the pieces' outer radius.

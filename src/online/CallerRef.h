@@ -18,7 +18,7 @@ class CallerRef {
  public:
   CallerRef() = default;  // no one
   // Only the none marker converts from a number.
-  CallerRef(int none_marker) : none_(none_marker == kNoCaller) {}  // NOLINT: reads like -4
+  CallerRef(int none_marker) : none_(none_marker == kNoCaller) {}           // NOLINT: reads like -4
   CallerRef(Object* object) : object_(object), none_(object == nullptr) {}  // NOLINT
 
   // Every live instance of T in the current scene.

@@ -4,6 +4,8 @@
 
 namespace zel {
 
-Facebook* Facebook::Of(Game& game) { return dynamic_cast<Facebook*>(game.Facebook.get()); }
+Facebook* Facebook::Of(Game& game) {
+  return dynamic_cast<Facebook*>(game.Facebook.get());
+}
 
 }  // namespace zel

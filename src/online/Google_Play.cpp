@@ -52,7 +52,9 @@ const char* Google_Play::GameCenterHint(const std::string& language_code) {
          "ponownym uruchomieniu aplikacji.";
 }
 
-bool Google_Play::IsIos() const { return game().device().Os() == "ios"; }
+bool Google_Play::IsIos() const {
+  return game().device().Os() == "ios";
+}
 
 // The game services exist on the phones only.
 bool Google_Play::SignInAvailable() const {

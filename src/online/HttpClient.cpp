@@ -52,8 +52,7 @@ HttpClient::~HttpClient() {
 std::int64_t HttpClient::Start(const std::string& url, const std::string& json_body) {
   const std::int64_t id = ++last_id_;
   if (!IsAllowedServerUrl(url)) {
-    log_.Error("server address refused (https only, http for this machine only): " +
-               UrlHost(url));
+    log_.Error("server address refused (https only, http for this machine only): " + UrlHost(url));
     ended_.push_back({id, -1, 0, {}});
     return id;
   }

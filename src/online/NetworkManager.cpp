@@ -74,8 +74,7 @@ void NetworkManager::Send(std::size_t row) {
 
 int NetworkManager::LimitFrames() const {
   Game& g = game();
-  const bool loading =
-      g.engine.HasCurrentScene() && g.engine.scene().Exists<LoadingController>();
+  const bool loading = g.engine.HasCurrentScene() && g.engine.scene().Exists<LoadingController>();
   return SecondsToFrames(loading ? loading_timeout : max_timeout);
 }
 
@@ -150,7 +149,8 @@ void NetworkManager::OnHttpReply(const HttpResult& r) {
   if (reply.kind == ReplyClass::Error) {
     // 7.
     if (IsServerProblem(reply.value)) {
-      if (!scene.Exists<NoNetworkPopUp>()) NoNetworkPopUp::CreateInView(game())->ShowServerProblem();
+      if (!scene.Exists<NoNetworkPopUp>())
+        NoNetworkPopUp::CreateInView(game())->ShowServerProblem();
     } else if (type == RequestType::LookUpAccount) {
       // Sign-in waits for this answer and will never hear it: let it go on.
       FinishLoadingIfLoading(game());
@@ -179,8 +179,8 @@ void NetworkManager::RetryPass() {
       actual_try_send[i] = 1;
       timeout[i] = 0;
       ++i;
-    } else if (sent && ((try_again_flag[i] == 1 && actual_try_send[i] == 1) ||
-                        actual_try_send[i] == 2)) {
+    } else if (sent &&
+               ((try_again_flag[i] == 1 && actual_try_send[i] == 1) || actual_try_send[i] == 2)) {
       // Removed without a third transmission: nobody would wait for its answer.
       http_->Cancel(actual_request_id[i]);
       RemoveRow(i);

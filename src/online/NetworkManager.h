@@ -35,8 +35,8 @@ class NetworkManager : public GameObject {
   void OnDestroy() override;
 
   // --- the queue, one entry per row ---
-  std::vector<std::string> http_request_GET;   // full URL (the request is a POST)
-  std::vector<std::string> http_request_POST;  // JSON body
+  std::vector<std::string> http_request_GET;    // full URL (the request is a POST)
+  std::vector<std::string> http_request_POST;   // JSON body
   std::vector<std::int64_t> actual_request_id;  // exchange on the wire; kUnsent before
   std::vector<int> actual_try_send;  // 0 after the first send, 1 after the re-send, 2: give up
   std::vector<int> try_again_flag;   // 1: the last send failed

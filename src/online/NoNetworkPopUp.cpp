@@ -27,7 +27,9 @@ void NoNetworkPopUp::OnCreate() {
   CreateOkButton();
 }
 
-NoNetworkPopUpButton* NoNetworkPopUp::button() const { return button_.get(); }
+NoNetworkPopUpButton* NoNetworkPopUp::button() const {
+  return button_.get();
+}
 
 void NoNetworkPopUp::CreateOkButton() {
   button_ = scene().CreateAt<NoNetworkPopUpButton>(x, y + kButtonBelow, this);

@@ -32,7 +32,9 @@ void NoNetworkPopUpButton::OnPress(double, double) {
   if (takes_presses) pressed = true;
 }
 
-void NoNetworkPopUpButton::OnLeave() { pressed = false; }
+void NoNetworkPopUpButton::OnLeave() {
+  pressed = false;
+}
 
 void NoNetworkPopUpButton::OnRelease(double, double) {
   if (!pressed) return;

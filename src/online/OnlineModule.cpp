@@ -9,7 +9,9 @@
 
 namespace zel {
 
-void RegisterOnlineModule(Game& game) { RegisterOnlineModule(game, nullptr); }
+void RegisterOnlineModule(Game& game) {
+  RegisterOnlineModule(game, nullptr);
+}
 
 void RegisterOnlineModule(Game& game, std::shared_ptr<NickDialog> nick_dialog) {
   GameHooks& hooks = game.hooks;

@@ -39,8 +39,8 @@ Record ProgressUpload(Game& game) {
   body["transitions"] = p.currentLevelTransitions;
   body["cash"] = p.playerMoney;
   body["date"] = date;
-  body["s"] = ProgressSignature(g.googlePlayerId, p.currentWorld, p.currentLevelId,
-                                p.playerMoney, date, game.config.build.progress_salt);
+  body["s"] = ProgressSignature(g.googlePlayerId, p.currentWorld, p.currentLevelId, p.playerMoney,
+                                date, game.config.build.progress_salt);
   return body;
 }
 

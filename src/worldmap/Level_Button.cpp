@@ -31,9 +31,12 @@ void Level_Button::OnCreate() {
 int Level_Button::SentencesToWin() const {
   const Globals& g = globals();
   switch (bot_type) {
-    case 2: return g.MiniBossNumberOfQuestions;
-    case 3: return g.BossNumberOfQuestions;
-    default: return g.NormalMapNumberOfQuestions;
+    case 2:
+      return g.MiniBossNumberOfQuestions;
+    case 3:
+      return g.BossNumberOfQuestions;
+    default:
+      return g.NormalMapNumberOfQuestions;
   }
 }
 
@@ -79,7 +82,9 @@ void Level_Button::OnPress(double, double) {
   if (isActive) isPressed = 1;
 }
 
-void Level_Button::OnLeave() { isPressed = 0; }
+void Level_Button::OnLeave() {
+  isPressed = 0;
+}
 
 void Level_Button::OnRelease(double, double) {
   if (isPressed) {
@@ -90,7 +95,9 @@ void Level_Button::OnRelease(double, double) {
 }
 
 // A release away from the button ends the press too.
-void Level_Button::OnGlobalRelease(double, double) { isPressed = 0; }
+void Level_Button::OnGlobalRelease(double, double) {
+  isPressed = 0;
+}
 
 void Level_Button::StartLevel() {
   if (!MainMenuControllEnable(game())) return;
@@ -136,7 +143,8 @@ void Level_Button::OnDraw(Canvas& canvas) {
 void Level_Button::DrawLabel(Canvas& canvas) {
   std::string art = LabelSprite();
   bool polish = globals().LanguageCode == "pl";
-  double w = polish ? (art == "spr_level_label_long" ? kLabelLongW : kLabelShortW) : kLabelProgressW;
+  double w =
+      polish ? (art == "spr_level_label_long" ? kLabelLongW : kLabelShortW) : kLabelProgressW;
   double h = polish ? kLabelH : kLabelProgressH;
   if (const SpriteInfo* info = game().assets.Sprite(art)) {
     w = info->width;
@@ -191,7 +199,8 @@ void Level_Button::DrawShapes(Canvas& canvas) {
   int f = static_cast<int>(frame);
   if (f < 0 || f > 2) f = 0;
   double r = diameter_ / 2;
-  if (isActive) canvas.FillCircle(x, y + kGlowOffsetY, r * 1.3, Color::Rgb(255, 244, 190), 0.5 * alpha);
+  if (isActive)
+    canvas.FillCircle(x, y + kGlowOffsetY, r * 1.3, Color::Rgb(255, 244, 190), 0.5 * alpha);
   canvas.FillCircle(x, y + 8, r, Color::Rgb(30, 40, 70), 0.3 * alpha);
   canvas.FillCircle(x, y, r, kInk, alpha);
   canvas.FillCircle(x, y, r - 9, kFill[f], alpha);

@@ -64,6 +64,8 @@ int exists_change_name_or_change_avatar(Game& game) {
              : 0;
 }
 
-bool MultiPlayerMenuOpen(Game& game) { return AnyShown(game, {MenuOverlayKind::MultiPlayerMenu}); }
+bool MultiPlayerMenuOpen(Game& game) {
+  return AnyShown(game, {MenuOverlayKind::MultiPlayerMenu});
+}
 
 }  // namespace zel

@@ -1,19 +1,19 @@
 #include "worldmap/WorldMapModule.h"
 
-#include "worldmap/MenuGates.h"
-
 #include "core/Game.h"
 #include "engine/SceneLayout.h"
 #include "worldmap/Level_Button_Boss.h"
 #include "worldmap/Level_Button_Mini_Boss.h"
 #include "worldmap/Level_Button_Normal.h"
+#include "worldmap/MenuGates.h"
 #include "worldmap/World_Room_Controller.h"
 
 namespace zel {
 
 void RegisterLevelButtonKinds(LayoutKinds& kinds) {
-  kinds.Register("Level_Button_Normal",
-                 [](const SceneLayout::Placed&) { return std::make_unique<Level_Button_Normal>(); });
+  kinds.Register("Level_Button_Normal", [](const SceneLayout::Placed&) {
+    return std::make_unique<Level_Button_Normal>();
+  });
   kinds.Register("Level_Button_Mini_Boss", [](const SceneLayout::Placed&) {
     return std::make_unique<Level_Button_Mini_Boss>();
   });

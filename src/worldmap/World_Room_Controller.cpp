@@ -23,7 +23,7 @@ namespace zel {
 
 namespace {
 enum Timer { kNextWorld = 0, kLeaveForNextWorld = 1, kLeaveForLevel = 2 };
-constexpr double kNextWorldDelay = 1.0;   // seconds the finished map shows before it covers
+constexpr double kNextWorldDelay = 1.0;     // seconds the finished map shows before it covers
 constexpr double kActiveAboveBottom = 100;  // the active button's distance over the view bottom
 constexpr double kNoDragBelowTabs = 100;
 constexpr int kPathDots = 500;
@@ -115,7 +115,8 @@ void World_Room_Controller::SetUpLevelButtons() {
 
   level = prefs.currentLevelId;
   if (level < n)
-    drawy = std::clamp(scene().height() - buttons[level]->y - kActiveAboveBottom, bottomline, topline);
+    drawy =
+        std::clamp(scene().height() - buttons[level]->y - kActiveAboveBottom, bottomline, topline);
   else
     drawy = topline;
   scene().view().y = topline - drawy;
@@ -142,7 +143,9 @@ void World_Room_Controller::GoToLevel() {
   SetTimer(kLeaveForLevel, LeaveRoomAnimation::LeaveFrames());
 }
 
-double World_Room_Controller::FingerSceneY() const { return scene().view().y + finger_screen_y_; }
+double World_Room_Controller::FingerSceneY() const {
+  return scene().view().y + finger_screen_y_;
+}
 
 void World_Room_Controller::OnGlobalPress(double, double py) {
   const View& v = scene().view();
@@ -157,7 +160,9 @@ void World_Room_Controller::OnGlobalPress(double, double py) {
   moveDistance = 0;
 }
 
-void World_Room_Controller::OnGlobalMove(double, double py) { finger_screen_y_ = py - scene().view().y; }
+void World_Room_Controller::OnGlobalMove(double, double py) {
+  finger_screen_y_ = py - scene().view().y;
+}
 
 void World_Room_Controller::OnGlobalRelease(double, double py) {
   if (!MainMenuControllEnable(game()) || !isPressed) return;

@@ -8,12 +8,25 @@ namespace zel::test {
 
 namespace {
 nlohmann::json FullRecord() {
-  return {{"sound", 1}, {"music", 1}, {"completedGamesNum", 3}, {"gameStartCounter", 9},
-          {"money", 1234}, {"iosProgressCleared", 0}, {"frist_time_app_run", 0},
-          {"displayed_interstital_ads_number", 0}, {"watchedV4VCAdsNumber", 0},
-          {"currentWorld", 4}, {"currentWorldCenterY", 800}, {"currentLevelId", 2},
-          {"currentLevelTransitions", 1}, {"usedHint", 1}, {"game_rated", 0},
-          {"user_gender", 2}, {"user_image", 3}, {"RODOAccepted", 1}, {"lang", "pl"}};
+  return {{"sound", 1},
+          {"music", 1},
+          {"completedGamesNum", 3},
+          {"gameStartCounter", 9},
+          {"money", 1234},
+          {"iosProgressCleared", 0},
+          {"frist_time_app_run", 0},
+          {"displayed_interstital_ads_number", 0},
+          {"watchedV4VCAdsNumber", 0},
+          {"currentWorld", 4},
+          {"currentWorldCenterY", 800},
+          {"currentLevelId", 2},
+          {"currentLevelTransitions", 1},
+          {"usedHint", 1},
+          {"game_rated", 0},
+          {"user_gender", 2},
+          {"user_image", 3},
+          {"RODOAccepted", 1},
+          {"lang", "pl"}};
 }
 }  // namespace
 

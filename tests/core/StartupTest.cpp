@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "Fixture.h"
 #include "core/LoadingController.h"
 #include "core/SceneCovers.h"
 #include "core/Sentences.h"
 #include "support/Harness.h"
-#include "Fixture.h"
 
 namespace zel::test {
 
@@ -40,8 +40,9 @@ TEST(Startup, DesktopIdentityServerFolderAndAdClientByLanguage) {
     bool desktop;
     std::string lang, folder;
   };
-  for (const Row& r : {Row{"pt", false, "pt", "zelmora_pt/"}, Row{"pt", true, "pl", "zelmora/"},
-                       Row{"sr", false, "hr", "zelmora_hr/"}, Row{"kk", false, "ru", "zelmora_ru/"}}) {
+  for (const Row& r :
+       {Row{"pt", false, "pt", "zelmora_pt/"}, Row{"pt", true, "pl", "zelmora/"},
+        Row{"sr", false, "hr", "zelmora_hr/"}, Row{"kk", false, "ru", "zelmora_ru/"}}) {
     TestGame t({.language = r.device_language, .desktop_build = r.desktop});
     t.Frame();
     EXPECT_EQ(t.globals().LanguageCode, r.lang) << r.device_language;
@@ -86,12 +87,12 @@ TEST(Startup, ContestRunsThroughItsLastDay) {
 TEST(Startup, LanguageChangeResetsProgressButKeepsOtherFiles) {
   ScratchDir data, files;
   WriteFile(data.path() / "Languages/strings_pl.ini", "[options]\ntext=Opcje\n");
-  for (int w = 1; w <= 3; ++w)
-    WriteFile(data.path() / SentenceFileName("hr", w), SentenceFile(4));
-  for (int w = 1; w <= 2; ++w)
-    WriteFile(data.path() / SentenceFileName("pl", w), SentenceFile(5));
+  for (int w = 1; w <= 3; ++w) WriteFile(data.path() / SentenceFileName("hr", w), SentenceFile(4));
+  for (int w = 1; w <= 2; ++w) WriteFile(data.path() / SentenceFileName("pl", w), SentenceFile(5));
   {
-    TestGame hr({.language = "hr", .desktop_build = false, .files_dir = files.path(),
+    TestGame hr({.language = "hr",
+                 .desktop_build = false,
+                 .files_dir = files.path(),
                  .data_dir = data.path()});
     UserPreferences& p = hr.game().userPreferences();
     EXPECT_EQ(p.lang, "hr");
@@ -104,9 +105,12 @@ TEST(Startup, LanguageChangeResetsProgressButKeepsOtherFiles) {
   }
   WriteFile(files.path() / "sound_played.ini", "[General]\n77=1\n");
   std::string sound_played = ReadWhole(files.path() / "sound_played.ini");
-  ASSERT_TRUE(std::filesystem::exists(files.path() / "RandomSentences/world_3_random_sentences.ini"));
+  ASSERT_TRUE(
+      std::filesystem::exists(files.path() / "RandomSentences/world_3_random_sentences.ini"));
 
-  TestGame pl({.language = "pl", .desktop_build = false, .files_dir = files.path(),
+  TestGame pl({.language = "pl",
+               .desktop_build = false,
+               .files_dir = files.path(),
                .data_dir = data.path()});
   const UserPreferences& p = pl.game().userPreferences();
   EXPECT_EQ(p.lang, "pl");
@@ -125,7 +129,9 @@ TEST(Startup, LanguageChangeResetsProgressButKeepsOtherFiles) {
   EXPECT_EQ(p.total_questions_number_per_category.at("1"), 5);
   EXPECT_EQ(ReadWhole(files.path() / "sound_played.ini"), sound_played);
   // The fresh record is on disk.
-  TestGame again({.language = "pl", .desktop_build = false, .files_dir = files.path(),
+  TestGame again({.language = "pl",
+                  .desktop_build = false,
+                  .files_dir = files.path(),
                   .data_dir = data.path()});
   EXPECT_EQ(again.game().userPreferences().lang, "pl");
 }

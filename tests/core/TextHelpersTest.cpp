@@ -12,17 +12,25 @@ namespace zel::test {
 
 TEST(TextHelpers, LanguageFromTheDevice) {
   const std::vector<std::pair<std::string, std::string>> table = {
-      {"pl", "pl"}, {"pt", "pt"}, {"hr", "hr"}, {"ru", "ru"}, {"sr", "hr"}, {"bs", "hr"},
-      {"uk", "ru"}, {"be", "ru"}, {"kk", "ru"}, {"ky", "ru"}, {"uz", "ru"}, {"tg", "ru"},
-      {"tk", "ru"}, {"de", "pl"}, {"", "pl"}};
-  for (const auto& [device, lang] : table) EXPECT_EQ(LanguageForDeviceLanguage(device), lang) << device;
+      {"pl", "pl"}, {"pt", "pt"}, {"hr", "hr"}, {"ru", "ru"}, {"sr", "hr"},
+      {"bs", "hr"}, {"uk", "ru"}, {"be", "ru"}, {"kk", "ru"}, {"ky", "ru"},
+      {"uz", "ru"}, {"tg", "ru"}, {"tk", "ru"}, {"de", "pl"}, {"", "pl"}};
+  for (const auto& [device, lang] : table)
+    EXPECT_EQ(LanguageForDeviceLanguage(device), lang) << device;
 }
 
 TEST(TextHelpers, UpperCaseForAllFourAlphabets) {
-  const std::vector<std::pair<std::string, std::string>> table = {
-      {"żółć", "ŻÓŁĆ"}, {"ǉubav", "ǈUBAV"}, {"ǆep ǌiva", "ǅEP ǋIVA"}, {"ёлка", "ЁЛКА"},
-      {"não", "NÃO"}, {"è", "è"}, {"123#abc", "123#ABC"}, {"ǇǈǊ", "ǇǈǊ"},
-      {"čđšž ćńąę", "ČĐŠŽ ĆŃĄĘ"}, {"àáâãçéêíôõúü", "ÀÁÂÃÇÉÊÍÔÕÚÜ"}, {"яблоко", "ЯБЛОКО"}};
+  const std::vector<std::pair<std::string, std::string>> table = {{"żółć", "ŻÓŁĆ"},
+                                                                  {"ǉubav", "ǈUBAV"},
+                                                                  {"ǆep ǌiva", "ǅEP ǋIVA"},
+                                                                  {"ёлка", "ЁЛКА"},
+                                                                  {"não", "NÃO"},
+                                                                  {"è", "è"},
+                                                                  {"123#abc", "123#ABC"},
+                                                                  {"ǇǈǊ", "ǇǈǊ"},
+                                                                  {"čđšž ćńąę", "ČĐŠŽ ĆŃĄĘ"},
+                                                                  {"àáâãçéêíôõúü", "ÀÁÂÃÇÉÊÍÔÕÚÜ"},
+                                                                  {"яблоко", "ЯБЛОКО"}};
   for (const auto& [in, out] : table) EXPECT_EQ(StringUpperPolishCharacters(in), out) << in;
   EXPECT_EQ(StringUpperPolishCharacters(42), "42");
 }
@@ -66,9 +74,14 @@ TEST(TextHelpers, Formats) {
     EXPECT_EQ(SecondsToFormattedTime(c.s), c.hms) << c.s;
     EXPECT_EQ(createTimeFromSeconds(c.s), c.hhmmss) << c.s;
   }
-  for (auto [in, out] : std::vector<std::pair<std::string, std::string>>{
-           {"Abc Defg", "Abc D."}, {"Abc D", "Abc D."}, {"Abc Def Ghi", "Abc D."},
-           {"Abc ", "Abc."}, {"Abc", "Abc"}, {" Abc", " Abc"}, {"Łukasz Żak", "Łukasz Ż."}})
+  for (auto [in, out] :
+       std::vector<std::pair<std::string, std::string>>{{"Abc Defg", "Abc D."},
+                                                        {"Abc D", "Abc D."},
+                                                        {"Abc Def Ghi", "Abc D."},
+                                                        {"Abc ", "Abc."},
+                                                        {"Abc", "Abc"},
+                                                        {" Abc", " Abc"},
+                                                        {"Łukasz Żak", "Łukasz Ż."}})
     EXPECT_EQ(get_name_and_first_letter(in), out) << in;
   EXPECT_EQ(get_name_and_first_letter(1234), "1234");
   EXPECT_EQ(CreateDigitsArrayOfValue(1500), (std::vector<int>{1, 5, 0, 0}));

@@ -31,24 +31,68 @@ struct MergeRow {
 
 GameServer::Account Acc(long long score, nlohmann::json world = 4, nlohmann::json gender = 1,
                         nlohmann::json avatar = 3) {
-  return {.name = "Ala", .gender = gender, .avatar = avatar, .score = score, .world = world,
-          .level = 2, .transitions = 1};
+  return {.name = "Ala",
+          .gender = gender,
+          .avatar = avatar,
+          .score = score,
+          .world = world,
+          .level = 2,
+          .transitions = 1};
 }
 
 const MergeRow kMergeRows[] = {
-    {"server richer: its progress wins", Acc(1500), {1000, 2, 5, 0}, Local{1500, 4, 2, 1},
-     "Ala", 1, 3, 0, 0, false},
-    {"equal money: local progress is uploaded", Acc(1500), {1500, 2, 5, 0}, std::nullopt,
-     "Ala", 1, 3, 1, 0, false},
-    {"local richer: uploaded", Acc(900), {1500, 2, 5, 0}, std::nullopt, "Ala", 1, 3, 1, 0,
+    {"server richer: its progress wins",
+     Acc(1500),
+     {1000, 2, 5, 0},
+     Local{1500, 4, 2, 1},
+     "Ala",
+     1,
+     3,
+     0,
+     0,
      false},
-    {"numeric text for gender and avatar", Acc(10, 4, "2", "7"), {1500, 2, 5, 0}, std::nullopt,
-     "Ala", 2, 7, 1, 0, false},
-    {"no account: the nick dialog opens", std::nullopt, {1500, 2, 5, 0}, std::nullopt, "", -1,
-     -1, 0, 1, false},
+    {"equal money: local progress is uploaded",
+     Acc(1500),
+     {1500, 2, 5, 0},
+     std::nullopt,
+     "Ala",
+     1,
+     3,
+     1,
+     0,
+     false},
+    {"local richer: uploaded", Acc(900), {1500, 2, 5, 0}, std::nullopt, "Ala", 1, 3, 1, 0, false},
+    {"numeric text for gender and avatar",
+     Acc(10, 4, "2", "7"),
+     {1500, 2, 5, 0},
+     std::nullopt,
+     "Ala",
+     2,
+     7,
+     1,
+     0,
+     false},
+    {"no account: the nick dialog opens",
+     std::nullopt,
+     {1500, 2, 5, 0},
+     std::nullopt,
+     "",
+     -1,
+     -1,
+     0,
+     1,
+     false},
     {"world 99 refused", Acc(5000, 99), {1500, 2, 5, 0}, std::nullopt, "", -1, -1, 0, 0, true},
-    {"world \"../x\" refused", Acc(5000, "../x"), {1500, 2, 5, 0}, std::nullopt, "", -1, -1, 0,
-     0, true},
+    {"world \"../x\" refused",
+     Acc(5000, "../x"),
+     {1500, 2, 5, 0},
+     std::nullopt,
+     "",
+     -1,
+     -1,
+     0,
+     0,
+     true},
 };
 
 TEST(Account, LookUpAndMergeAtStartUp) {
@@ -56,13 +100,15 @@ TEST(Account, LookUpAndMergeAtStartUp) {
     SCOPED_TRACE(row.name);
     OnlineGame g({.os = "android",
                   .desktop_build = false,
-                  .server = [&](GameServer& s) {
-                    if (row.account) s.PutAccount("123", *row.account);
-                  },
-                  .before_boot = [](TestGame& t) {
-                    t.scripted().sign_in->answers.push_back(
-                        ScriptedSignIn::Answer::Succeed("g-123", "Ala G"));
-                  }});
+                  .server =
+                      [&](GameServer& s) {
+                        if (row.account) s.PutAccount("123", *row.account);
+                      },
+                  .before_boot =
+                      [](TestGame& t) {
+                        t.scripted().sign_in->answers.push_back(
+                            ScriptedSignIn::Answer::Succeed("g-123", "Ala G"));
+                      }});
     ASSERT_GE(g.StepUntil([&] { return g.sign_in().Waiting() > 0; }, 60), 0);
     UserPreferences& p = g.game().userPreferences();
     p.playerMoney = row.local.money;

@@ -58,8 +58,8 @@ struct OnlineSetup {
   std::string os = "desktop";
   bool desktop_build = true;
   std::string language = "pl";
-  std::function<void(GameServer&)> server;      // accounts, faults before the start
-  std::function<void(TestGame&)> before_boot;   // sign-in answers, preferences files
+  std::function<void(GameServer&)> server;     // accounts, faults before the start
+  std::function<void(TestGame&)> before_boot;  // sign-in answers, preferences files
   std::optional<std::filesystem::path> files_dir;
 };
 
@@ -69,7 +69,6 @@ struct OnlineSetup {
 // depend on how fast the machine is.
 class OnlineGame {
  public:
-
   OnlineGame() : OnlineGame(OnlineSetup{}) {}
   explicit OnlineGame(OnlineSetup setup) : server(kTestSalt) {
     if (setup.server) setup.server(server);

@@ -15,12 +15,12 @@ constexpr int kTopScores = 4;  // code of GetTopScores on the player service
 struct FailureRow {
   const char* name;
   Fault fault;
-  int requests;         // queued in one frame
-  int sends;            // requests the server received
-  double give_up_lo;    // seconds from the first send until the queue is empty
+  int requests;       // queued in one frame
+  int sends;          // requests the server received
+  double give_up_lo;  // seconds from the first send until the queue is empty
   double give_up_hi;
-  int popup;            // NetworkPopupKind value, or kNoPopup
-  int replies;          // replies the caller got
+  int popup;    // NetworkPopupKind value, or kNoPopup
+  int replies;  // replies the caller got
   bool network_up = true;
 };
 
@@ -110,15 +110,19 @@ TEST(RequestQueue, FailureClassesDuringStartUpStillReachTheLogo) {
     OnlineGame g({.os = "android",
                   .desktop_build = false,
                   .server = [&](GameServer& s) { s.SetPlayerFault(1, row.fault); },
-                  .before_boot = [](TestGame& t) {
-                    t.scripted().sign_in->answers.push_back(
-                        ScriptedSignIn::Answer::Succeed("123", "Ala"));
-                  }});
+                  .before_boot =
+                      [](TestGame& t) {
+                        t.scripted().sign_in->answers.push_back(
+                            ScriptedSignIn::Answer::Succeed("123", "Ala"));
+                      }});
     g.t->device().network_up = row.network_up;
-    ASSERT_GE(g.StepUntil([&] {
-      if (g.sign_in().Waiting() > 0) g.sign_in().Deliver();
-      return g.server.CountOf(kPlayer, 1) > 0;
-    }, 120), 0);
+    ASSERT_GE(g.StepUntil(
+                  [&] {
+                    if (g.sign_in().Waiting() > 0) g.sign_in().Deliver();
+                    return g.server.CountOf(kPlayer, 1) > 0;
+                  },
+                  120),
+              0);
     const auto first_send = g.game().engine.frame_number();
     ASSERT_GE(g.StepUntil([&] { return g.nm()->QueueLength() == 0; }, 200), 0);
     const double given_up = (g.game().engine.frame_number() - first_send) / 60.0;
@@ -189,10 +193,12 @@ TEST(RequestQueue, ALateReplyToAReSentRequestIsDeliveredOnce) {
   g.StepUntil([&] { return g.nm()->QueueLength() == 0; }, 10);
   EXPECT_EQ(asker->replies.size(), 1u);
   // Let the held answer arrive and be read.
-  g.StepUntil([&] {
-    g.nm()->http().Wait(5);
-    return g.server.Holding() == 0 && g.nm()->http().InFlight() == 0;
-  }, 2000);
+  g.StepUntil(
+      [&] {
+        g.nm()->http().Wait(5);
+        return g.server.Holding() == 0 && g.nm()->http().InFlight() == 0;
+      },
+      2000);
   g.Step(2);
   EXPECT_EQ(asker->replies.size(), 1u);
   EXPECT_EQ(g.t->CountOf<NoNetworkPopUp>(), 0);
@@ -214,9 +220,7 @@ void AskAndSettle(OnlineGame& g, Asker* asker) {
 }
 
 TEST(RequestQueue, BackTwiceOverASignInOverlaySilencesTheNextTwoGiveUps) {
-  OnlineGame g({.os = "android",
-                .desktop_build = false,
-                .before_boot = [](TestGame& t) {
+  OnlineGame g({.os = "android", .desktop_build = false, .before_boot = [](TestGame& t) {
                   t.scripted().sign_in->answers.push_back(ScriptedSignIn::Answer::Fail());
                 }});
   MapWithPendingSignIn(g);
@@ -233,9 +237,7 @@ TEST(RequestQueue, BackTwiceOverASignInOverlaySilencesTheNextTwoGiveUps) {
 }
 
 TEST(RequestQueue, AJsonReplyInBetweenEndsTheSilence) {
-  OnlineGame g({.os = "android",
-                .desktop_build = false,
-                .before_boot = [](TestGame& t) {
+  OnlineGame g({.os = "android", .desktop_build = false, .before_boot = [](TestGame& t) {
                   t.scripted().sign_in->answers.push_back(ScriptedSignIn::Answer::Fail());
                 }});
   MapWithPendingSignIn(g);

@@ -13,7 +13,9 @@
 namespace {
 
 volatile std::sig_atomic_t g_stop = 0;  // set by the signal handler only
-void OnSignal(int) { g_stop = 1; }
+void OnSignal(int) {
+  g_stop = 1;
+}
 
 // Port of an address such as "http://127.0.0.1:8642/".
 int PortOf(const std::string& url, int fallback) {

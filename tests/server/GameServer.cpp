@@ -1,11 +1,10 @@
 #include "server/GameServer.h"
 
+#include <httplib.h>
 #include <openssl/sha.h>
 
 #include <algorithm>
 #include <cstdio>
-
-#include <httplib.h>
 
 namespace zel::test {
 
@@ -41,9 +40,13 @@ std::string GameServer::Sha1Hex(const std::string& text) {
   return out;
 }
 
-GameServer::GameServer(std::string salt) : salt_(std::move(salt)) { AddPlayerService(); }
+GameServer::GameServer(std::string salt) : salt_(std::move(salt)) {
+  AddPlayerService();
+}
 
-GameServer::~GameServer() { Stop(); }
+GameServer::~GameServer() {
+  Stop();
+}
 
 bool GameServer::Start(const std::string& host, int port) {
   http_ = std::make_unique<httplib::Server>();
@@ -171,8 +174,8 @@ void GameServer::Handle(const httplib::Request& req, httplib::Response& res) {
   }
   if (faulty && fault.kind == Fault::Kind::Close) {
     // Promises a body, sends none and drops the connection.
-    res.set_content_provider(
-        64, "application/json", [](size_t, size_t, httplib::DataSink&) { return false; });
+    res.set_content_provider(64, "application/json",
+                             [](size_t, size_t, httplib::DataSink&) { return false; });
     return;
   }
   if (faulty && fault.kind == Fault::Kind::Body) {
@@ -196,9 +199,10 @@ void GameServer::Handle(const httplib::Request& req, httplib::Response& res) {
 // The player service. Runs under the server's lock.
 void GameServer::AddPlayerService() {
   auto account_json = [](const Account& a) {
-    return json{{"result", 1},          {"name", a.name},   {"gender", a.gender},
-                {"avatar", a.avatar},   {"score", a.score}, {"world", a.world},
-                {"level", a.level},     {"transitions", a.transitions}};
+    return json{{"result", 1},        {"name", a.name},
+                {"gender", a.gender}, {"avatar", a.avatar},
+                {"score", a.score},   {"world", a.world},
+                {"level", a.level},   {"transitions", a.transitions}};
   };
   // 0: register a nick.
   routes_[{kPlayer, 0}] = [](GameServer& s, const json& b, Received&) -> json {
@@ -233,11 +237,11 @@ void GameServer::AddPlayerService() {
   // 5: the signed progress upload.
   routes_[{kPlayer, 5}] = [](GameServer& s, const json& b, Received& rec) -> json {
     const std::string id = Text(b, "google_id");
-    const std::string world = Whole(b, "world"), level = Whole(b, "level"),
-                      cash = Whole(b, "cash"), date = Text(b, "date");
+    const std::string world = Whole(b, "world"), level = Whole(b, "level"), cash = Whole(b, "cash"),
+                      date = Text(b, "date");
     const std::string expected = Sha1Hex(id + world + level + cash + id + date + s.salt_);
-    rec.signature_ok = !world.empty() && !level.empty() && !cash.empty() &&
-                       Text(b, "s") == expected;
+    rec.signature_ok =
+        !world.empty() && !level.empty() && !cash.empty() && Text(b, "s") == expected;
     if (!rec.signature_ok) return {{"result", 1}, {"err_code", -2}};
     Account& a = s.accounts_[id];
     a.world = b["world"];
@@ -262,8 +266,12 @@ void GameServer::AddPlayerService() {
     return {{"pos", pos}};
   };
   // 8: link a Facebook id; 9: a push device. Nothing the game reads comes back.
-  routes_[{kPlayer, 8}] = [](GameServer&, const json&, Received&) -> json { return {{"result", 0}}; };
-  routes_[{kPlayer, 9}] = [](GameServer&, const json&, Received&) -> json { return {{"result", 0}}; };
+  routes_[{kPlayer, 8}] = [](GameServer&, const json&, Received&) -> json {
+    return {{"result", 0}};
+  };
+  routes_[{kPlayer, 9}] = [](GameServer&, const json&, Received&) -> json {
+    return {{"result", 0}};
+  };
 }
 
 }  // namespace zel::test

@@ -5,12 +5,11 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace httplib {
 class Server;
@@ -68,15 +67,17 @@ class GameServer {
     }
     static Fault Hang(int times = -1) { return {Kind::Hang, {}, 200, {}, times}; }
     static Fault Close(int times = -1) { return {Kind::Close, {}, 200, {}, times}; }
-    static Fault Status(int status, int times = -1) { return {Kind::Status, {}, status, {}, times}; }
+    static Fault Status(int status, int times = -1) {
+      return {Kind::Status, {}, status, {}, times};
+    }
     static Fault Body(std::string body, int times = -1) {
       return {Kind::Body, {}, 200, std::move(body), times};
     }
   };
 
   // A service's answer to a decoded body, under the server's lock.
-  using Handler = std::function<nlohmann::json(GameServer&, const nlohmann::json& body,
-                                               Received& record)>;
+  using Handler =
+      std::function<nlohmann::json(GameServer&, const nlohmann::json& body, Received& record)>;
 
   explicit GameServer(std::string salt);
   ~GameServer();

@@ -23,8 +23,12 @@ ScratchDir::~ScratchDir() {
   fs::remove_all(path_, ec);
 }
 
-fs::path SourceDir() { return ZEL_TEST_SOURCE_DIR; }
-fs::path RuntimeDir() { return ZEL_TEST_RUNTIME_DIR; }
+fs::path SourceDir() {
+  return ZEL_TEST_SOURCE_DIR;
+}
+fs::path RuntimeDir() {
+  return ZEL_TEST_RUNTIME_DIR;
+}
 fs::path ScreensDir() {
   fs::path p = fs::path(ZEL_TEST_BINARY_DIR) / "screens";
   fs::create_directories(p);
@@ -144,7 +148,8 @@ std::string TestGame::ReadFile(const std::string& rel) {
 
 bool TestGame::Screenshot(const std::string& name) {
   if (!canvas_) {
-    surface_ = std::make_unique<SoftwareSurface>(game_->engine.window_w(), game_->engine.window_h());
+    surface_ =
+        std::make_unique<SoftwareSurface>(game_->engine.window_w(), game_->engine.window_h());
     canvas_ = std::make_unique<Canvas>(surface_->renderer(), game_->assets, game_->log);
     game_->AttachCanvas(canvas_.get());
     Frame();

@@ -41,7 +41,7 @@ class TestGame {
     bool desktop_build = true;
     int display_w = 480, display_h = 854;
     std::uint64_t seed = 12345;
-    bool draw = false;  // render every frame into a software surface
+    bool draw = false;                               // render every frame into a software surface
     std::optional<std::filesystem::path> files_dir;  // share a file area across runs
     std::optional<std::filesystem::path> data_dir;   // default: the repo's data/
     bool boot = true;

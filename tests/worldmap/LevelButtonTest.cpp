@@ -23,7 +23,7 @@ TEST(LevelButtons, LaidOutFromTheProgressWithPlaceNamesOnBossesOnly) {
     if (i > 0) {
       EXPECT_LT(b->y, buttons[i - 1]->y) << "ids grow up the map";
     }
-    int expected_frame = i < 5 ? Level_Button::kFrameFinished
+    int expected_frame = i < 5    ? Level_Button::kFrameFinished
                          : i == 5 ? Level_Button::kFrameActive
                                   : Level_Button::kFrameLocked;
     EXPECT_EQ(b->frame, expected_frame) << i;
@@ -72,7 +72,7 @@ TEST(LevelButtons, LabelsShowProgressAndPickTheirArtAndSide) {
     std::string name;
     const char* art;
   };
-  for (const Row& r : {Row{"Zakopane", "spr_level_label_short"},      // 8 letters
+  for (const Row& r : {Row{"Zakopane", "spr_level_label_short"},     // 8 letters
                        Row{"Wieliczka", "spr_level_label_long"},     // 9
                        Row{"Łódź Ąęść", "spr_level_label_long"}}) {  // 9, counted as letters
     b->city_name = r.name;
@@ -136,8 +136,8 @@ TEST(LevelButtons, StartLevelHandsTheGameRoomASinglePlayerGame) {
   EXPECT_EQ(t.CountOf<LeaveRoomAnimation>(), 1);
   EXPECT_EQ(MainMenuControllEnable(t.game()), 0);
   const auto& started = t.game().audio.started();
-  EXPECT_TRUE(std::any_of(started.begin(), started.end(),
-                          [](auto& s) { return s.first == "ClickSound"; }));
+  EXPECT_TRUE(
+      std::any_of(started.begin(), started.end(), [](auto& s) { return s.first == "ClickSound"; }));
   // The room opens TimeToLeaveRoom after the cover began.
   t.Frame(LeaveRoomAnimation::LeaveFrames() - 2);
   EXPECT_EQ(t.SceneName(), "world_1");
@@ -156,7 +156,8 @@ TEST(LevelButtons, ButtonsAtOneHeightKeepTheScenesOrder) {
   ASSERT_GE(in_scene.size(), 3u);
   for (Level_Button* b : in_scene) b->y = 3000;
   c->SetUpLevelButtons();
-  for (size_t i = 0; i < in_scene.size(); ++i) EXPECT_EQ(in_scene[i]->level_id, static_cast<int>(i));
+  for (size_t i = 0; i < in_scene.size(); ++i)
+    EXPECT_EQ(in_scene[i]->level_id, static_cast<int>(i));
 }
 
 }  // namespace zel::test

@@ -18,8 +18,8 @@ Gates Read(Game& g) {
           exists_change_name_or_change_avatar(g), exists_google_play_or_facebook_overlay(g)};
 }
 std::ostream& operator<<(std::ostream& os, const Gates& g) {
-  return os << "{" << g.main_menu << "," << g.options_panel << "," << g.change_name_or_avatar
-            << "," << g.sign_in_overlay << "}";
+  return os << "{" << g.main_menu << "," << g.options_panel << "," << g.change_name_or_avatar << ","
+            << g.sign_in_overlay << "}";
 }
 }  // namespace
 
@@ -57,9 +57,15 @@ TEST(MenuGates, EachBlockingKindClosesItsGatesWhileItExists) {
       {"InviteFriendsPanel", overlay(K::InviteFriendsPanel), {0, 1, 0, 0}},
       {"OptionsPrivacyPanel", overlay(K::OptionsPrivacyPanel), {1, 0, 0, 0}},
       {"RODO_WithholdConsents", overlay(K::RODO_WithholdConsents), {1, 0, 0, 0}},
-      {"LeaveRoomAnimation", [&s]() -> Object* { return s.Create<LeaveRoomAnimation>(); }, {0, 1, 0, 0}},
-      {"EnterRoomAnimation", [&s]() -> Object* { return s.Create<EnterRoomAnimation>(); }, {0, 1, 0, 0}},
-      {"New_World_Animation", [&s]() -> Object* { return s.Create<New_World_Animation>(); }, {0, 1, 0, 0}},
+      {"LeaveRoomAnimation",
+       [&s]() -> Object* { return s.Create<LeaveRoomAnimation>(); },
+       {0, 1, 0, 0}},
+      {"EnterRoomAnimation",
+       [&s]() -> Object* { return s.Create<EnterRoomAnimation>(); },
+       {0, 1, 0, 0}},
+      {"New_World_Animation",
+       [&s]() -> Object* { return s.Create<New_World_Animation>(); },
+       {0, 1, 0, 0}},
   };
   for (const Row& r : rows) {
     Object* o = r.make();

@@ -74,7 +74,7 @@ TEST(MapScroll, DragPastTheTopStopsAtTheHardLimitAndBandsBackToTheRestingLimit) 
   for (int k = 1; k <= 8; ++k) MoveScreen(t, 800 + 50 * k);
   EXPECT_DOUBLE_EQ(c->drawy, c->topline + 252);
   EXPECT_DOUBLE_EQ(v.y, -252);  // the view stands 252 above the scene's top edge
-  t.Frame(31);  // held over half a second: no flick
+  t.Frame(31);                  // held over half a second: no flick
   ReleaseScreen(t, 1200);
   const double dt = t.game().engine.delta_time_sec();
   EXPECT_EQ(c->rubberbanding, 1);

@@ -15,7 +15,8 @@ namespace zel::test {
 namespace {
 int TimesStarted(TestGame& t, const std::string& sound) {
   const auto& s = t.game().audio.started();
-  return static_cast<int>(std::count_if(s.begin(), s.end(), [&](auto& e) { return e.first == sound; }));
+  return static_cast<int>(
+      std::count_if(s.begin(), s.end(), [&](auto& e) { return e.first == sound; }));
 }
 }  // namespace
 
