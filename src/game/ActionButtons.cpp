@@ -92,9 +92,8 @@ bool Action_Background_Button::PressAndReport() {
   Game_Controller* c = scene().First<Game_Controller>();
   Player* seat = c ? c->SeatOnTurn() : nullptr;
   if (!seat) return false;
-  seat->state = Action();
   PlaySound(game(), "ClickSound", 0);
-  seat->ReportAction();
+  seat->Act(SeatAction::Of(Action()));
   if (MovesHint())
     if (Hint_Button* h = scene().First<Hint_Button>()) h->MoveToCentre();
   return true;
@@ -129,8 +128,8 @@ void Action_Background_Button::OnDraw(Canvas& canvas) {
 
 // --- the four buttons ---
 
-int Buy_Vowel_Button::Action() const {
-  return SeatActionState::BuyVowelRequested;
+SeatAction::Kind Buy_Vowel_Button::Action() const {
+  return SeatAction::Kind::BuyVowelRequested;
 }
 
 void Buy_Vowel_Button::OnCreate() {
@@ -155,8 +154,8 @@ void Buy_Vowel_Button::Press() {
   PressAndReport();
 }
 
-int Spin_Button::Action() const {
-  return SeatActionState::SpinRequested;
+SeatAction::Kind Spin_Button::Action() const {
+  return SeatAction::Kind::SpinRequested;
 }
 
 void Spin_Button::OnCreate() {
@@ -181,12 +180,12 @@ void Spin_Button::Press() {
   PressAndReport();
 }
 
-int Solve_Button::Action() const {
-  return SeatActionState::SolveRequested;
+SeatAction::Kind Solve_Button::Action() const {
+  return SeatAction::Kind::SolveRequested;
 }
 
-int Pass_Button::Action() const {
-  return SeatActionState::TurnPassed;
+SeatAction::Kind Pass_Button::Action() const {
+  return SeatAction::Kind::TurnPassed;
 }
 
 void create_player_buttons(Action_Background& panel, int active_buy_vowel_button,

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/GameObject.h"
+#include "game/SeatAction.h"
 
 namespace zel {
 
@@ -36,7 +37,7 @@ class Action_Background_Button : public GameObject {
   double height() const { return h_; }
 
  protected:
-  virtual int Action() const = 0;
+  virtual SeatAction::Kind Action() const = 0;
   virtual const char* LabelId() const = 0;
   virtual const char* Art() const = 0;
   virtual double DefaultWidth() const { return 160; }
@@ -64,7 +65,7 @@ class Buy_Vowel_Button : public Action_Background_Button {
   void RecheckLettersLeft();
 
  protected:
-  int Action() const override;
+  SeatAction::Kind Action() const override;
   const char* LabelId() const override { return "gameroom_vowel_button"; }
   const char* Art() const override { return "spr_button_buy_vowel"; }
   std::string NoneLeftText() const override;
@@ -78,7 +79,7 @@ class Spin_Button : public Action_Background_Button {
   void RecheckLettersLeft();
 
  protected:
-  int Action() const override;
+  SeatAction::Kind Action() const override;
   const char* LabelId() const override { return "gameroom_spin_button"; }
   const char* Art() const override { return "spr_button_spin"; }
   double DefaultWidth() const override { return 190; }
@@ -89,7 +90,7 @@ class Spin_Button : public Action_Background_Button {
 
 class Solve_Button : public Action_Background_Button {
  protected:
-  int Action() const override;
+  SeatAction::Kind Action() const override;
   const char* LabelId() const override { return "gameroom_solve_button"; }
   const char* Art() const override { return "spr_button_solve"; }
   double LabelWidth() const override { return 125; }
@@ -97,7 +98,7 @@ class Solve_Button : public Action_Background_Button {
 
 class Pass_Button : public Action_Background_Button {
  protected:
-  int Action() const override;
+  SeatAction::Kind Action() const override;
   const char* LabelId() const override { return "gameroom_pass_button"; }
   const char* Art() const override { return "spr_button_pass"; }
   double DefaultWidth() const override { return 240; }

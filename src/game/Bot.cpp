@@ -204,7 +204,9 @@ void Bot::TakeStep() {
     default:
       break;  // TurnPassed and Stopped decide nothing
   }
-  if (Game_Controller* c = controller()) c->ProcessSeatAction();
+  // The step's choice stays readable in `action_result` even when the controller refuses it.
+  SeatAction action;
+  if (SeatAction::FromState(state, action_result, action)) Act(action);
   // The controller may have stopped the bot meanwhile (every end of its turn does).
   state = next_state;
 }

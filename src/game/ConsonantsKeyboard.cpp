@@ -83,7 +83,7 @@ void ConsonantPanel::PickConsonant() {
   if (Hint_Button* hint = scene().First<Hint_Button>()) hint->RestartReminder();
   Game_Controller* c = scene().First<Game_Controller>();
   SentencePanel* board = c ? c->senetencePanel.get() : nullptr;
-  Player* seat = c ? c->SeatOnTurn() : nullptr;
+  Player* seat = kb ? kb->owner().get() : nullptr;
   if (kb) {
     kb->committed_letter = character;
     kb->committed_seat = seat;
@@ -94,11 +94,7 @@ void ConsonantPanel::PickConsonant() {
   for (SentenceSlot* cell : board->Cells())
     if (cell->character == character) ++count;
   if (count > 0) {
-    if (seat) {
-      seat->state = SeatActionState::ConsonantPicked;
-      seat->action_result = character;
-      seat->ReportAction();
-    }
+    if (seat) seat->Act(SeatAction::Of(SeatAction::Kind::ConsonantPicked, character));
   } else {
     board->UncoverLetter();
   }

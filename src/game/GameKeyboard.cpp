@@ -139,17 +139,13 @@ void KeyboardButton::OnDraw(Canvas& canvas) {
 
 void GameKeyboard::OnCreate() {
   depth = GameRoomDepth::Keyboards;
+  if (Game_Controller* c = scene().First<Game_Controller>()) owner_ = c->SeatOnTurn();
   animatingKeyboardSlideIn = 1;
 }
 
 SentencePanel* GameKeyboard::board() const {
   Game_Controller* c = scene().First<Game_Controller>();
   return c ? c->senetencePanel.get() : scene().First<SentencePanel>();
-}
-
-Player* GameKeyboard::seat_on_turn() const {
-  Game_Controller* c = scene().First<Game_Controller>();
-  return c ? c->SeatOnTurn() : nullptr;
 }
 
 void GameKeyboard::AddPart(Object* part) {

@@ -124,6 +124,8 @@ class GameKeyboard : public GameObject {
   KeyboardKey* KeyOf(const std::string& letter) const;
   // Every key and button stops reacting.
   void LockAll();
+  // The seat on turn when the keyboard opened: the keyboard acts for it alone.
+  const Handle<Player>& owner() const { return owner_; }
   // A key finished dimming after its commit.
   virtual void LockAnimationEnded() {}
 
@@ -137,13 +139,13 @@ class GameKeyboard : public GameObject {
   // Puts OK and Cancel at their places above the bottom of the view.
   void PlaceOkCancelButtons(KeyboardButton& ok, KeyboardButton& cancel);
   SentencePanel* board() const;
-  Player* seat_on_turn() const;
   // The letter report for `seat`, of a letter and its count as they were at the commit.
   void ShowLetterReport(const std::string& letter, int count, const Handle<Player>& seat);
   virtual void OnSlideInStep() {}
   virtual void OnSlidOut() {}
 
   std::vector<Handle<Object>> parts_;
+  Handle<Player> owner_;
 
  private:
   void SlideInStep();

@@ -1,10 +1,12 @@
 #pragma once
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "core/GameObject.h"
 #include "game/GameMode.h"
 #include "game/Player.h"
+#include "game/SeatAction.h"
 
 namespace zel {
 
@@ -64,6 +66,21 @@ class Game_Controller : public GameObject {
 
   void SetUpSeats();
   void StartNextTurn();
+  // The one way a seat's action reaches the game, whoever made it (a widget, a bot, the
+  // turn timer, a network seat's replay). The action is first checked against the turn and
+  // the rules; a refused one is logged in one line and changes nothing. An accepted one is
+  // written into the seat's `state` and `action_result`, and the seat's ReportAction hands
+  // it on: a seat kind that must see a finished move first (the local online seat posts it)
+  // overrides ReportAction and calls the base when done. True when accepted.
+  bool TakeSeatAction(Player& seat, const SeatAction& action);
+  // A report made some time after its widget opened (the wheel after its slide-out, the
+  // letter report, a keyboard after Cancel): it goes only to the seat that was on turn when
+  // the widget opened, and only while that seat keeps the turn. A turn that passed in
+  // between, or a solved sentence, drops it without a word.
+  bool TakeDeferredSeatAction(const Handle<Player>& seat, const SeatAction& action);
+  // Why the seat may not take the action now; "" when it may.
+  std::string WhyRefused(const Player& seat, const SeatAction& action) const;
+  // Applies the action of the seat on turn, as its `state` and `action_result` say.
   void ProcessSeatAction();
   void ScheduleNextTurn();
   void CheckSentenceSolved();
@@ -79,6 +96,11 @@ class Game_Controller : public GameObject {
  private:
   static constexpr int kNextTurnTimer = 0;
   static constexpr int kLosePanelTimer = 1;
+
+  // Where the turn stands, for the checks: a landed piece waits for its consonant, and a
+  // seat is solving (its solving keyboard is open, or a bot decided to solve).
+  bool consonant_due_ = false;
+  bool solving_ = false;
 
   void LoadWheel();
   void CreateWidgets();

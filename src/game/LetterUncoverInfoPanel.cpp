@@ -10,7 +10,6 @@
 #include "game/GameRoomLayout.h"
 #include "game/Game_Controller.h"
 #include "game/KeyboardArt.h"
-#include "game/SeatReport.h"
 #include "game/SentencePanel.h"
 
 namespace zel {
@@ -83,9 +82,12 @@ void LetterUncoverInfoPanel::OnStep() {
 
 void LetterUncoverInfoPanel::RemoveAndReport() {
   Destroy();
+  // A letter found nowhere passes the turn; a hit brings the action buttons back.
   if (lettersUncoveredAmount == 0)
-    ReportToSeatOnTurn(owner, SeatActionState::ConsonantPicked, letterToUncover);
-  ReportToSeatOnTurn(owner, SeatActionState::LetterReportClosed);
+    Player::ActIfStillOnTurn(owner,
+                             SeatAction::Of(SeatAction::Kind::LetterMissed, letterToUncover));
+  else
+    Player::ActIfStillOnTurn(owner, SeatAction::Of(SeatAction::Kind::LetterReportClosed));
 }
 
 void LetterUncoverInfoPanel::OnDraw(Canvas& canvas) {

@@ -64,6 +64,17 @@ void Player::MakePictureAvatar() {
   if (draw_surface_image == 1) picture_dirty_ = true;
 }
 
+bool Player::Act(const SeatAction& action) {
+  Game_Controller* c = controller();
+  return c && c->TakeSeatAction(*this, action);
+}
+
+bool Player::ActIfStillOnTurn(const Handle<Player>& seat, const SeatAction& action) {
+  Player* p = seat.get();
+  Game_Controller* c = p ? p->controller() : nullptr;
+  return c && c->TakeDeferredSeatAction(seat, action);
+}
+
 void Player::ReportAction() {
   if (Game_Controller* c = controller()) c->ProcessSeatAction();
 }

@@ -3,6 +3,7 @@
 
 #include "core/GameObject.h"
 #include "engine/Canvas.h"
+#include "game/SeatAction.h"
 #include "game/SeatActionState.h"
 
 namespace zel {
@@ -11,8 +12,9 @@ class Game_Controller;
 
 // One seat of the game: portrait, name and money at the top of the room. It grows while it
 // has the turn and carries the seat's latest action to the controller: whoever acts for the
-// seat writes `state` and `action_result` and runs ReportAction. This class is the human
-// seat of single player and of hot seat; bots and network seats derive from it.
+// seat hands a SeatAction to Act, the controller checks it, writes `state` and
+// `action_result` and runs ReportAction. This class is the human seat of single player and
+// of hot seat; bots and network seats derive from it.
 class Player : public GameObject {
  public:
   static constexpr double kFrameWidth = 164, kFrameHeight = 205;
@@ -54,7 +56,15 @@ class Player : public GameObject {
   virtual void TakeStep() {}
   virtual void StopTurn() {}
   virtual void MakePictureAvatar();
+  // Runs the controller's ProcessSeatAction on what the checked path wrote into `state`
+  // and `action_result`. A seat kind that must see a finished move before it is applied
+  // overrides this and calls the base when done.
   virtual void ReportAction();
+  // Hands an action of this seat to the controller's checked path; true when accepted.
+  bool Act(const SeatAction& action);
+  // The same for a report made some time after its widget opened for `seat`: it is made
+  // only while that seat still holds the turn, and dropped without a word otherwise.
+  static bool ActIfStillOnTurn(const Handle<Player>& seat, const SeatAction& action);
   virtual void UpdateLayout();
   void ZoomIn();
   void ZoomOut();

@@ -9,7 +9,6 @@
 #include "game/GameRoomLayout.h"
 #include "game/Hint_Button.h"
 #include "game/KeyboardArt.h"
-#include "game/SeatReport.h"
 #include "game/SentencePanel.h"
 
 namespace zel {
@@ -100,15 +99,11 @@ void SolvingKeyboard::EraseLetter() {
 
 void SolvingKeyboard::SubmitSolution() {
   SentencePanel* b = board();
-  Player* seat = seat_on_turn();
   if (b) b->CheckSolvingAttempt();
   // Locked first: whatever the report brings, no key of this keyboard acts again.
   LockAll();
-  if (seat) {
-    seat->state = SeatActionState::SolutionSubmitted;
-    seat->action_result = b ? b->sentenceSolved : 0;
-    seat->ReportAction();
-  }
+  if (Player* seat = owner().get())
+    seat->Act(SeatAction::Of(SeatAction::Kind::SolutionSubmitted, b ? b->sentenceSolved : 0));
   SlideOut();
 }
 
@@ -116,13 +111,14 @@ void SolvingKeyboard::CancelSolving() {
   SlideOut();
   if (SentencePanel* b = board()) b->ClearSolvingAttempt();
   LockAll();
-  cancelling_seat_ = seat_on_turn();
+  cancelling_seat_ = owner();
   SetTimer(kCancelTimer, SecondsToFrames(kCancelReportDelay));
 }
 
 void SolvingKeyboard::OnTimer(int n) {
   if (n == kCancelTimer)
-    ReportToSeatOnTurn(cancelling_seat_, SeatActionState::SolvingKeyboardClosed);
+    Player::ActIfStillOnTurn(cancelling_seat_,
+                             SeatAction::Of(SeatAction::Kind::SolvingKeyboardClosed));
 }
 
 // --- keys ---

@@ -91,16 +91,8 @@ void Timer::TimeOut() {
   timed_out_ = true;
   Game_Controller* c = scene().First<Game_Controller>();
   if (!c) return;
-  Player* seat = c->SeatOnTurn();
-  const bool online = IsOnline(globals());
-  // 1. The turn passes: online as the seat's own pass, so that it is posted like one.
-  if (online && seat && seat->isBot == 0) {
-    seat->state = SeatActionState::TurnPassed;
-    seat->action_result = "";
-    seat->ReportAction();
-  } else if (!online) {
-    c->StartNextTurn();
-  }
+  // 1. The turn passes (the controller knows how in each mode).
+  if (Player* seat = c->SeatOnTurn()) seat->Act(SeatAction::Of(SeatAction::Kind::TimedOut));
   // 2. What the lost turn left open goes.
   for (Action_Background_Button* b : scene().All<Action_Background_Button>()) b->FadeOut();
   // A wheel still up slides away; the seat no longer holds the turn, so it reports nothing.

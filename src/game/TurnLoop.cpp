@@ -59,6 +59,8 @@ void Game_Controller::StartNextTurn() {
   seat->ZoomIn();
   // 4-5.
   wheel_prize = nullptr;
+  consonant_due_ = false;
+  solving_ = false;
   if (Action_Background* panel = actionBackground.get()) panel->ShowSeatStrip();
   show_spin_button = 1;
   active_buy_vowel_button = seat->currentMoney < vowel_price ? 0 : 1;
@@ -130,6 +132,9 @@ void Game_Controller::ProcessSeatAction() {
       VowelPicked(*seat);
       break;
     case SeatActionState::SolveRequested:
+      // A bot's step carries its decision; a human's request opens the solving keyboard.
+      solving_ =
+          !automatic || (seat->action_result.is_number() && seat->action_result.get<double>() == 1);
       if (!automatic)
         if (Action_Background* panel = actionBackground.get()) panel->ExpandForSolving();
       break;
@@ -157,6 +162,7 @@ void Game_Controller::ProcessSeatAction() {
     case SeatActionState::VowelsKeyboardClosed:
     case SeatActionState::SolvingKeyboardClosed:
     case SeatActionState::LetterReportClosed:
+      if (seat->state == SeatActionState::SolvingKeyboardClosed) solving_ = false;
       if (!automatic) {
         if (Action_Background* panel = actionBackground.get()) panel->Collapse();
         OpenHumanButtons();
@@ -186,6 +192,7 @@ void Game_Controller::VowelPicked(Player& seat) {
 }
 
 void Game_Controller::SolutionSubmitted(Player& seat) {
+  solving_ = false;
   if (Action_Background* panel = actionBackground.get()) panel->Collapse();
   if (seat.isBot == 1)
     if (Action_Notification* n = actionNotification.get()) n->ShowSeatAction(seat);
@@ -230,6 +237,7 @@ void Game_Controller::WheelStopped(Player& seat) {
       EndTurn(seat);
       break;
     default:
+      consonant_due_ = true;
       // A bot names its consonant as its next step.
       if (seat.isBot != 1)
         Replace<ConsonantsKeyboard>(scene(), consonantKeyboardPosX, consonantKeyboardPosY);
@@ -238,6 +246,7 @@ void Game_Controller::WheelStopped(Player& seat) {
 }
 
 void Game_Controller::ConsonantPicked(Player& seat) {
+  consonant_due_ = false;
   SentencePanel* board = senetencePanel.get();
   if (board) {
     board->letterToUncover = Letter(seat.action_result);

@@ -11,7 +11,6 @@
 #include "game/GameRoomLayout.h"
 #include "game/Game_Controller.h"
 #include "game/Hint_Button.h"
-#include "game/SeatReport.h"
 #include "game/SentencePanel.h"
 
 namespace zel {
@@ -76,14 +75,10 @@ void VowelsKeyboard::CommitVowel() {
   key->highlight_target = 0;
   key->lock_animation = true;
   LockAll();
-  Player* seat = seat_on_turn();
   committed_letter = key->character;
-  committed_seat = seat;
-  if (seat) {
-    seat->state = SeatActionState::VowelPicked;
-    seat->action_result = key->character;
-    seat->ReportAction();
-  }
+  committed_seat = owner();
+  if (Player* seat = owner().get())
+    seat->Act(SeatAction::Of(SeatAction::Kind::VowelPicked, key->character));
   // Taken now: a hint during the lock animation must not change what the report says.
   if (SentencePanel* b = board()) committed_count = b->numberOfUncoveredLetters;
 }
@@ -91,13 +86,14 @@ void VowelsKeyboard::CommitVowel() {
 void VowelsKeyboard::CancelVowel() {
   SlideOut();
   LockAll();
-  cancelling_seat_ = seat_on_turn();
+  cancelling_seat_ = owner();
   SetTimer(kCancelTimer, SecondsToFrames(kCancelReportDelay));
 }
 
 void VowelsKeyboard::OnTimer(int n) {
   if (n == kCancelTimer)
-    ReportToSeatOnTurn(cancelling_seat_, SeatActionState::VowelsKeyboardClosed);
+    Player::ActIfStillOnTurn(cancelling_seat_,
+                             SeatAction::Of(SeatAction::Kind::VowelsKeyboardClosed));
 }
 
 void VowelsKeyboard::LockAnimationEnded() {

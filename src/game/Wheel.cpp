@@ -9,7 +9,6 @@
 #include "engine/Constants.h"
 #include "game/GameRoomLayout.h"
 #include "game/Game_Controller.h"
-#include "game/SeatReport.h"
 #include "game/WheelBackground.h"
 #include "game/WheelPiece.h"
 
@@ -217,8 +216,9 @@ void Wheel::FinishSlideOut() {
   ShowParts(false);
   SetActive(false);
   if (taken_index >= 0 && taken_index < static_cast<int>(on_wheel_pieces.size()))
-    ReportToSeatOnTurn(spinner_, SeatActionState::WheelStopped,
-                       on_wheel_pieces[static_cast<size_t>(taken_index)]);
+    Player::ActIfStillOnTurn(spinner_,
+                             SeatAction::Of(SeatAction::Kind::WheelStopped,
+                                            on_wheel_pieces[static_cast<size_t>(taken_index)]));
 }
 
 double Wheel::DirectionToCentre(double fx, double fy) const {

@@ -65,7 +65,8 @@ class BotRoom {
   Bot& bot(int i) { return dynamic_cast<Bot&>(seat(i)); }
   Player& on_turn() { return *ctl().SeatOnTurn(); }
 
-  // Writes an action into the seat on turn and reports it, as a widget does.
+  // Writes an action into the seat on turn and reports it past the checks, as the checked
+  // path does once it has accepted one: the tests set up states the rules would refuse.
   void Report(int state, const Record& result = "") {
     Player& p = on_turn();
     p.state = state;
