@@ -4,8 +4,8 @@
 
 #include "app/Wiring.h"
 #include "core/Game.h"
+#include "core/ui/MenuGates.h"
 #include "support/Harness.h"
-#include "worldmap/MenuGates.h"
 #include "worldmap/World_Room_Controller.h"
 
 namespace zel::test {

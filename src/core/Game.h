@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -25,7 +24,15 @@
 
 namespace zel {
 
+class AdsClient;
 class Canvas;
+class ConsentedServices;
+class HotseatRoster;
+class MenuPanels;
+class OnlineClient;
+class PushNotifications;
+class SeatRoster;
+class WorldPopulator;
 
 // How a game context is made: where its files are, its clock, seed and platform.
 struct GameConfig {
@@ -37,41 +44,6 @@ struct GameConfig {
   bool open_audio = true;
   BuildSettings build = BuildSettings::FromBuild();
   std::unique_ptr<PlatformServices> platform;  // none: the desktop's
-};
-
-// Parts of the game that later layers provide register here; start-up calls through it.
-struct GameHooks {
-  // Each creates its long-lived service object in the scene and returns it (or nullptr).
-  std::function<Object*(Game&, Scene&)> create_network_manager;
-  std::function<Object*(Game&, Scene&)> create_push_notification;
-  std::function<Object*(Game&, Scene&)> create_server_ads_controller;
-  // LoadingController.StartSignIn: creates the sign-in objects and starts the road that
-  // ends in LoadingController.FinishLoading.
-  std::function<void(Game&, Scene&)> start_sign_in;
-  std::function<void(Game&)> start_consented_services;
-  // Fills a world map scene after its scenery (level buttons, controller).
-  std::function<void(Game&, Scene&, int world, const SceneLayout&)> populate_world;
-  // A back key hid a visible sign-in overlay: the connection popup that the abandoned
-  // sign-in would bring passes silently (NetworkManager.ignore_popup).
-  std::function<void(Game&)> raise_ignore_popup;
-  // ServerAdsController.SendLevelFinishedRequest, run when a game room opens.
-  std::function<void(Game&)> send_level_finished;
-  // NetworkManager.UploadProgress, sent by the world map after a solved sentence.
-  std::function<void(Game&)> upload_progress;
-  // RequestShowRateAppPanel, asked by the game room after a finished game.
-  std::function<void(Game&)> request_show_rate_app_panel;
-  // Whether a rate-app panel is open now (leaving the game room waits for it).
-  std::function<bool(Game&)> rate_app_panel_open;
-  // Whether a connection-failure popup is up (the game room refuses presses then).
-  std::function<bool(Game&)> network_popup_open;
-  // MainMenuControllEnable, for kit buttons below the menus' layer (unset: open).
-  std::function<bool(Game&)> main_menu_control_enable;
-  // What the seats of the game room show now (names upper-cased, portrait sprites), and the
-  // portraits held by the hot-seat entries, so new seats can pick others.
-  std::function<std::vector<std::string>(Game&)> seat_names;
-  std::function<std::vector<std::string>(Game&)> seat_avatars;
-  std::function<std::vector<std::string>(Game&)> hotseat_avatars;
-  std::function<void(Game&)> open_multiplayer_menu;
 };
 
 // The one game context: the engine runtime, the file area, the settings and run state,
@@ -108,7 +80,25 @@ class Game : public EngineOwner {
   Globals globals;
   std::unique_ptr<UserPreferences> prefs;
   UserPreferences& userPreferences() { return *prefs; }
-  GameHooks hooks;
+
+  // What later layers provide, each narrow and owned by core. Each is a no-op until wiring
+  // puts the layer's own in place; setting nullptr puts the no-op back.
+  OnlineClient& online() { return *online_; }
+  MenuPanels& menus() { return *menus_; }
+  AdsClient& ads() { return *ads_; }
+  WorldPopulator& world_populator() { return *world_populator_; }
+  PushNotifications& push_notifications() { return *push_; }
+  ConsentedServices& consented_services() { return *consented_services_; }
+  SeatRoster& seat_roster() { return *seat_roster_; }
+  HotseatRoster& hotseat_roster() { return *hotseat_roster_; }
+  void SetOnline(std::unique_ptr<OnlineClient> online);
+  void SetMenus(std::unique_ptr<MenuPanels> menus);
+  void SetAds(std::unique_ptr<AdsClient> ads);
+  void SetWorldPopulator(std::unique_ptr<WorldPopulator> populator);
+  void SetPushNotifications(std::unique_ptr<PushNotifications> push);
+  void SetConsentedServices(std::unique_ptr<ConsentedServices> services);
+  void SetSeatRoster(std::unique_ptr<SeatRoster> roster);
+  void SetHotseatRoster(std::unique_ptr<HotseatRoster> roster);
 
   // Lists made at start-up that live for the whole run.
   std::vector<std::string> ManNames, WomanNames;
@@ -123,6 +113,14 @@ class Game : public EngineOwner {
 
  private:
   std::map<int, std::unique_ptr<SceneLayout>> world_layouts_;
+  std::unique_ptr<OnlineClient> online_;
+  std::unique_ptr<MenuPanels> menus_;
+  std::unique_ptr<AdsClient> ads_;
+  std::unique_ptr<WorldPopulator> world_populator_;
+  std::unique_ptr<PushNotifications> push_;
+  std::unique_ptr<ConsentedServices> consented_services_;
+  std::unique_ptr<SeatRoster> seat_roster_;
+  std::unique_ptr<HotseatRoster> hotseat_roster_;
 };
 
 }  // namespace zel

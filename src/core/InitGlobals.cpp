@@ -9,6 +9,10 @@
 #include "core/Names.h"
 #include "core/Sentences.h"
 #include "core/WorldHelpers.h"
+#include "core/services/AdsClient.h"
+#include "core/services/ConsentedServices.h"
+#include "core/services/OnlineClient.h"
+#include "core/services/PushNotifications.h"
 
 namespace zel {
 
@@ -35,9 +39,11 @@ void WipeAfterLanguageChange(Game& game) {
   game.log.Info("language changed to " + game.globals.LanguageCode + ": saved data reset");
 }
 
-Object* CreateService(Game& game, const std::function<Object*(Game&, Scene&)>& hook) {
-  if (!hook || !game.engine.HasCurrentScene()) return nullptr;
-  Object* o = hook(game, game.engine.scene());
+// Creates a long-lived service object in the current scene; it moves with the scenes.
+template <class Service, class Create>
+Object* CreateService(Game& game, Service& service, Create create) {
+  if (!game.engine.HasCurrentScene()) return nullptr;
+  Object* o = (service.*create)(game, game.engine.scene());
   if (o) o->persistent = true;
   return o;
 }
@@ -115,7 +121,8 @@ void InitGlobals(Game& game) {
   g.players.clear();
   // 15. The ad-data client serves the Polish version only.
   if (g.LanguageCode == "pl")
-    game.ServerAdsController = CreateService(game, game.hooks.create_server_ads_controller);
+    game.ServerAdsController =
+        CreateService(game, game.ads(), &AdsClient::CreateServerAdsController);
   else
     game.ServerAdsController = Handle<Object>();
   // 16.
@@ -146,8 +153,9 @@ void InitGlobals(Game& game) {
   g.facebookUsers.clear();
   g.device_id = "-1";
   // 19.
-  game.NetworkManager = CreateService(game, game.hooks.create_network_manager);
-  game.PushNotification = CreateService(game, game.hooks.create_push_notification);
+  game.NetworkManager = CreateService(game, game.online(), &OnlineClient::CreateNetworkManager);
+  game.PushNotification =
+      CreateService(game, game.push_notifications(), &PushNotifications::CreatePushNotification);
   // 20. The desktop build plays under a fixed test identity and skips both sign-ins.
   if (device.IsDesktopBuild()) {
     g.googlePlayerId = kDesktopPlayerId;
@@ -168,8 +176,7 @@ void InitGlobals(Game& game) {
   std::tm now = device.LocalNow();
   g.DravoContestEnable = ContestEnabledOn(now.tm_year + 1900, now.tm_mon + 1, now.tm_mday);
   // 24.
-  if (game.prefs->RODOAccepted == 1 && game.hooks.start_consented_services)
-    game.hooks.start_consented_services(game);
+  if (game.prefs->RODOAccepted == 1) game.consented_services().StartConsentedServices(game);
 }
 
 }  // namespace zel

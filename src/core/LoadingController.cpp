@@ -6,6 +6,7 @@
 #include "core/InitGlobals.h"
 #include "core/SceneCovers.h"
 #include "core/Utilities.h"
+#include "core/services/OnlineClient.h"
 #include "engine/Canvas.h"
 
 namespace zel {
@@ -33,12 +34,8 @@ void LoadingController::OnTimer(int n) {
 }
 
 void LoadingController::StartSignIn() {
-  if (game().hooks.start_sign_in) {
-    game().hooks.start_sign_in(game(), scene());
-  } else {
-    // No sign-in service is wired in: the road ends at once.
-    FinishLoading();
-  }
+  // Without a sign-in service the road ends at once.
+  if (!game().online().StartSignIn(game(), scene())) FinishLoading();
 }
 
 void LoadingController::FinishLoading() {

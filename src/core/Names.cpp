@@ -5,6 +5,8 @@
 
 #include "core/Game.h"
 #include "core/Language.h"
+#include "core/services/HotseatRoster.h"
+#include "core/services/SeatRoster.h"
 
 namespace zel {
 
@@ -23,11 +25,6 @@ std::vector<std::string> ReadNameList(Game& game, const std::string& file) {
   for (int i = 0; ini->HasKey("names", "name_" + std::to_string(i)); ++i)
     out.push_back(ini->ReadString("names", "name_" + std::to_string(i)));
   return out;
-}
-
-std::vector<std::string> Taken(Game& game,
-                               const std::function<std::vector<std::string>(Game&)>& hook) {
-  return hook ? hook(game) : std::vector<std::string>{};
 }
 
 bool Contains(const std::vector<std::string>& list, const std::string& item) {
@@ -88,18 +85,18 @@ int RandomGender(Game& game) {
 
 std::string PickRandomName(Game& game, int gender) {
   // Seats show their names upper-cased, so the file's names are compared the same way.
-  std::vector<std::string> taken = Taken(game, game.hooks.seat_names);
+  std::vector<std::string> taken = game.seat_roster().SeatNames(game);
   for (std::string& name : taken) name = StringUpperPolishCharacters(name);
   return PickAvoiding(game, NamesOf(game, gender), taken, true, "names");
 }
 
 std::string PickRandomProfileImage(Game& game, int gender) {
-  return PickAvoiding(game, ProfilesOf(game, gender), Taken(game, game.hooks.seat_avatars), false,
+  return PickAvoiding(game, ProfilesOf(game, gender), game.seat_roster().SeatAvatars(game), false,
                       "portraits");
 }
 
 std::string PickRandomProfileImageInMultiplayer(Game& game, int gender) {
-  return PickAvoiding(game, ProfilesOf(game, gender), Taken(game, game.hooks.hotseat_avatars),
+  return PickAvoiding(game, ProfilesOf(game, gender), game.hotseat_roster().HotseatAvatars(game),
                       false, "portraits");
 }
 

@@ -6,6 +6,7 @@
 #include "core/MapScenery.h"
 #include "core/SceneCovers.h"
 #include "core/WorldHelpers.h"
+#include "core/services/WorldPopulator.h"
 
 namespace zel {
 
@@ -31,9 +32,7 @@ void PopulateWorld(Game& game, Scene& scene, int world) {
     RegisterSceneryKinds(kinds);
     kinds.Populate(scene, *layout, game.log);
   }
-  if (game.hooks.populate_world && layout)
-    game.hooks.populate_world(game, scene, world, *layout);
-  else
+  if (!layout || !game.world_populator().PopulateWorld(game, scene, world, *layout))
     scene.Create<WorldSceneryViewer>();
 }
 

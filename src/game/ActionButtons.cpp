@@ -6,6 +6,7 @@
 #include "core/Fonts.h"
 #include "core/Language.h"
 #include "core/Utilities.h"
+#include "core/services/OnlineClient.h"
 #include "engine/Canvas.h"
 #include "game/Action_Background.h"
 #include "game/GameMode.h"
@@ -67,7 +68,7 @@ void Action_Background_Button::FadeOut() {
 
 void Action_Background_Button::OnPress(double, double) {
   if (scene().Exists<Wheel>()) return;
-  if (game().hooks.network_popup_open && game().hooks.network_popup_open(game())) return;
+  if (game().online().NetworkPopupOpen(game())) return;
   isPressed = 1;
 }
 

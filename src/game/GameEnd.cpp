@@ -1,5 +1,7 @@
 // The end of a game in Game_Controller: the solve, the booking by mode, the end panels.
 #include "core/Analytics.h"
+#include "core/services/MenuPanels.h"
+#include "core/services/OnlineClient.h"
 #include "engine/Constants.h"
 #include "game/ActionButtons.h"
 #include "game/Action_Notification.h"
@@ -14,12 +16,6 @@
 #include "game/Win_Panel.h"
 
 namespace zel {
-
-namespace {
-void RequestRateApp(Game& game) {
-  if (game.hooks.request_show_rate_app_panel) game.hooks.request_show_rate_app_panel(game);
-}
-}  // namespace
 
 void Game_Controller::CheckSentenceSolved() {
   SentencePanel* board = senetencePanel.get();
@@ -48,10 +44,12 @@ void Game_Controller::CheckSentenceSolved() {
       SaveUserPreferences(game());
     }
     ShowWinPanel();
-    if (g.reconectInternetMode == 1)
+    if (g.reconectInternetMode == 1) {
       game().log.Info("the solved Facebook game " + std::to_string(g.roomIdInternet) +
                       " is to be closed on the server");
-    RequestRateApp(game());
+      game().online().CloseSolvedOnlineGame(game(), g.roomIdInternet);
+    }
+    game().menus().RequestShowRateAppPanel(game());
   } else if (solver && solver->isBot == 1) {
     Analytics_SendEvent(game(), "Wygrana bota", world,
                         "Poziom_" + std::to_string(prefs.currentLevelId), 1);
@@ -69,11 +67,11 @@ void Game_Controller::CheckSentenceSolved() {
     }
     SaveUserPreferences(game());
     ShowWinPanel();
-    RequestRateApp(game());
+    game().menus().RequestShowRateAppPanel(game());
   } else {
     for (Timer* t : scene().All<Timer>()) t->SlideOut();
     ShowWinPanel();
-    RequestRateApp(game());
+    game().menus().RequestShowRateAppPanel(game());
   }
   // 5. Listeners in the order they registered; one that has gone is skipped.
   const std::vector<EventReceiver> receivers = eventsReceivers;

@@ -4,6 +4,7 @@
 
 #include "core/Fonts.h"
 #include "core/Language.h"
+#include "core/services/OnlineClient.h"
 #include "engine/Canvas.h"
 #include "game/GameRoomLayout.h"
 #include "game/Game_Controller.h"
@@ -33,7 +34,7 @@ void KeyboardKey::MarkUsed() {
 }
 
 bool KeyboardKey::NetworkPopupOpen() {
-  return game().hooks.network_popup_open && game().hooks.network_popup_open(game());
+  return game().online().NetworkPopupOpen(game());
 }
 
 bool KeyboardKey::DimStep() {
@@ -95,7 +96,7 @@ void KeyboardButton::OnCreate() {
 }
 
 bool KeyboardButton::InputAllowed() {
-  if (game().hooks.network_popup_open && game().hooks.network_popup_open(game())) return false;
+  if (game().online().NetworkPopupOpen(game())) return false;
   return steeringEnabled == 1;
 }
 

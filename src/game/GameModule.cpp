@@ -2,6 +2,7 @@
 
 #include "core/Game.h"
 #include "core/Language.h"
+#include "core/services/SeatRoster.h"
 #include "game/Action_Background.h"
 #include "game/GameRoomLayout.h"
 #include "game/Game_Controller.h"
@@ -18,6 +19,21 @@ std::vector<Player*> LiveSeats(Game& game) {
   if (!game.engine.HasCurrentScene()) return {};
   return game.engine.scene().All<Player>();
 }
+
+class RoomSeatRoster : public SeatRoster {
+ public:
+  std::vector<std::string> SeatNames(Game& g) override {
+    std::vector<std::string> names;
+    for (Player* p : LiveSeats(g)) names.push_back(StringUpperPolishCharacters(p->name));
+    return names;
+  }
+  std::vector<std::string> SeatAvatars(Game& g) override {
+    std::vector<std::string> avatars;
+    for (Player* p : LiveSeats(g))
+      if (!p->profile_avatar.empty()) avatars.push_back(p->profile_avatar);
+    return avatars;
+  }
+};
 
 }  // namespace
 
@@ -43,17 +59,7 @@ void RegisterGameModule(Game& game) {
   e.RegisterKindArt("LevelBackButton", LevelBackButton::kSprite);
 
   // What the seats show, so new bots pick other names and portraits.
-  game.hooks.seat_names = [](Game& g) {
-    std::vector<std::string> names;
-    for (Player* p : LiveSeats(g)) names.push_back(StringUpperPolishCharacters(p->name));
-    return names;
-  };
-  game.hooks.seat_avatars = [](Game& g) {
-    std::vector<std::string> avatars;
-    for (Player* p : LiveSeats(g))
-      if (!p->profile_avatar.empty()) avatars.push_back(p->profile_avatar);
-    return avatars;
-  };
+  game.SetSeatRoster(std::make_unique<RoomSeatRoster>());
 }
 
 }  // namespace zel

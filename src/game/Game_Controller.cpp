@@ -8,6 +8,7 @@
 #include "core/SceneCovers.h"
 #include "core/Utilities.h"
 #include "core/Wheels.h"
+#include "core/services/AdsClient.h"
 #include "engine/Canvas.h"
 #include "game/Action_Background.h"
 #include "game/Action_Notification.h"
@@ -136,8 +137,7 @@ void Game_Controller::OnCreate() {
       wasEnterSoundPlayed(game(), g.roomIdInternet) == 0)
     PlaySound(game(), "GameRoomEntrySound", 0);
   // 12. The ad-data client counts finished levels (Polish only, where it exists).
-  if (game().ServerAdsController && game().hooks.send_level_finished)
-    game().hooks.send_level_finished(game());
+  if (game().ServerAdsController) game().ads().SendLevelFinished(game());
 }
 
 void Game_Controller::LoadWheel() {

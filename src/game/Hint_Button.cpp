@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Utilities.h"
+#include "core/services/OnlineClient.h"
 #include "engine/Canvas.h"
 #include "engine/Constants.h"
 #include "game/ActionButtons.h"
@@ -112,7 +113,7 @@ void Hint_Button::StepMove() {
 
 bool Hint_Button::InputRefused() {
   if (scene().Exists<Wheel>()) return true;
-  return game().hooks.network_popup_open && game().hooks.network_popup_open(game());
+  return game().online().NetworkPopupOpen(game());
 }
 
 void Hint_Button::OnPress(double, double) {

@@ -3,6 +3,8 @@
 #include "core/SceneCovers.h"
 #include "core/Utilities.h"
 #include "core/WorldHelpers.h"
+#include "core/services/MenuPanels.h"
+#include "core/services/OnlineClient.h"
 #include "engine/Canvas.h"
 #include "game/GameRoomLayout.h"
 #include "game/Wheel.h"
@@ -16,7 +18,7 @@ void LevelBackButton::OnCreate() {
 
 void LevelBackButton::OnPress(double, double) {
   if (scene().Exists<Wheel>()) return;
-  if (game().hooks.network_popup_open && game().hooks.network_popup_open(game())) return;
+  if (game().online().NetworkPopupOpen(game())) return;
   isPressed = 1;
 }
 
@@ -31,14 +33,16 @@ void LevelBackButton::OnRelease(double, double) {
 }
 
 bool LevelBackButton::RateAppPanelOpen() {
-  return game().hooks.rate_app_panel_open && game().hooks.rate_app_panel_open(game());
+  return game().menus().RateAppPanelOpen(game());
 }
 
 void LevelBackButton::LeaveGame() {
   if (scene().Exists<LeaveRoomAnimation>()) return;
   const Globals& g = globals();
-  if (g.roomIdInternet != -1 && g.reconectInternetMode == 0)
+  if (g.roomIdInternet != -1 && g.reconectInternetMode == 0) {
     game().log.Info("leaving the web-mode room " + std::to_string(g.roomIdInternet));
+    game().online().LeaveOnlineGame(game(), g.roomIdInternet);
+  }
   scene().Create<LeaveRoomAnimation>();
   SetTimer(kLeaveTimer, LeaveRoomAnimation::LeaveFrames());
   PlaySound(game(), "ClickSound", 0);

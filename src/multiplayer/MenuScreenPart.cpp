@@ -1,8 +1,8 @@
 #include "multiplayer/MenuScreenPart.h"
 
+#include "core/ui/MenuGates.h"
 #include "multiplayer/MultiPlayerMenu.h"
 #include "multiplayer/MultiplayerLayout.h"
-#include "worldmap/MenuGates.h"
 
 namespace zel {
 

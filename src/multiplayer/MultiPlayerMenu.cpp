@@ -5,6 +5,7 @@
 #include "core/Analytics.h"
 #include "core/SceneCovers.h"
 #include "core/Utilities.h"
+#include "core/ui/MenuGates.h"
 #include "engine/Canvas.h"
 #include "multiplayer/FbModeButton.h"
 #include "multiplayer/HotseatButton.h"
@@ -15,7 +16,6 @@
 #include "multiplayer/MultiplayerLayout.h"
 #include "multiplayer/WebModeButton.h"
 #include "online/NetworkManager.h"
-#include "worldmap/MenuGates.h"
 
 namespace zel {
 

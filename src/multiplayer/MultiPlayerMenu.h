@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "core/ui/MenuOverlay.h"
 #include "engine/Handle.h"
-#include "worldmap/MenuOverlay.h"
 #include "worldmap/Top_Panel_Tab.h"
 
 namespace zel {

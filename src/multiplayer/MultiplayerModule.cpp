@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/Game.h"
+#include "core/services/HotseatRoster.h"
+#include "core/services/MenuPanels.h"
 #include "multiplayer/DeletePlayerObject.h"
 #include "multiplayer/HotseatConfirm.h"
 #include "multiplayer/HotseatPlayer.h"
@@ -11,16 +13,30 @@
 
 namespace zel {
 
-void RegisterMultiplayerModule(Game& game) {
-  game.hooks.open_multiplayer_menu = [](Game& g) { MultiPlayerMenu::OpenMultiplayerMenu(g); };
-  // Every hot-seat seat's portrait, empty seats included, so an added player gets another.
-  game.hooks.hotseat_avatars = [](Game& g) {
+namespace {
+
+class MultiplayerMenus : public MenuPanels {
+ public:
+  void OpenMultiplayerMenu(Game& g) override { MultiPlayerMenu::OpenMultiplayerMenu(g); }
+};
+
+// Every hot-seat seat's portrait, empty seats included, so an added player gets another.
+class HotseatEntries : public HotseatRoster {
+ public:
+  std::vector<std::string> HotseatAvatars(Game& g) override {
     std::vector<std::string> held;
     if (!g.engine.HasCurrentScene()) return held;
     for (HotseatPlayer* seat : g.engine.scene().All<HotseatPlayer>())
       if (!seat->avatar.empty()) held.push_back(seat->avatar);
     return held;
-  };
+  }
+};
+
+}  // namespace
+
+void RegisterMultiplayerModule(Game& game) {
+  game.SetMenus(std::make_unique<MultiplayerMenus>());
+  game.SetHotseatRoster(std::make_unique<HotseatEntries>());
 
   // Default art of the menu's kinds, warmed up at start.
   Engine& e = game.engine;

@@ -5,12 +5,12 @@
 #include "core/LoadingController.h"
 #include "core/UserPreferences.h"
 #include "core/WorldHelpers.h"
+#include "core/ui/MenuGates.h"
 #include "engine/Constants.h"
 #include "online/AccountRecord.h"
 #include "online/NetworkManager.h"
 #include "platform/services/MessageDialog.h"
 #include "platform/services/PlatformSignIn.h"
-#include "worldmap/MenuGates.h"
 
 namespace zel {
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
+#include "core/ui/MenuOverlay.h"
 #include "engine/Handle.h"
 #include "online/NetworkPopupKind.h"
-#include "worldmap/MenuOverlay.h"
 
 namespace zel {
 

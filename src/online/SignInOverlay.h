@@ -1,5 +1,5 @@
 #pragma once
-#include "worldmap/MenuOverlay.h"
+#include "core/ui/MenuOverlay.h"
 
 namespace zel {
 

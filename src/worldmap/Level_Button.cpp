@@ -4,9 +4,9 @@
 
 #include "core/Fonts.h"
 #include "core/Utilities.h"
+#include "core/ui/MenuGates.h"
 #include "engine/Canvas.h"
 #include "engine/Utf8.h"
-#include "worldmap/MenuGates.h"
 #include "worldmap/World_Room_Controller.h"
 
 namespace zel {

@@ -2,13 +2,15 @@
 #include <string>
 
 #include "core/GameObject.h"
+#include "core/ui/MenuOverlay.h"
 
 namespace zel {
 
 // Opens a world: a white screen with the world's title, then two banks of cloud that part
 // to show the map. The menu takes no input while it exists.
-class New_World_Animation : public GameObject {
+class New_World_Animation : public GameObject, public MenuBlocker {
  public:
+  bool BlocksMainMenu() const override { return true; }
   enum class Phase { TextFadingIn, TitleShown, CloudsParting, Ending };
 
   void OnCreate() override;

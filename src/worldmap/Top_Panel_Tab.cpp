@@ -5,8 +5,9 @@
 #include "core/Fonts.h"
 #include "core/Language.h"
 #include "core/Utilities.h"
+#include "core/services/MenuPanels.h"
+#include "core/ui/MenuGates.h"
 #include "engine/Canvas.h"
-#include "worldmap/MenuGates.h"
 #include "worldmap/TopBarLayout.h"
 
 namespace zel {
@@ -39,7 +40,7 @@ void SinglePlayerButton::SelectSinglePlayer() {
 }
 
 void MultiPlayerButton::OpenMultiplayerMenu() {
-  if (game().hooks.open_multiplayer_menu) game().hooks.open_multiplayer_menu(game());
+  game().menus().OpenMultiplayerMenu(game());
 }
 
 double Top_Panel_Tab::TabHeight() const {

@@ -59,7 +59,7 @@ class MultiPlayerButton : public Top_Panel_Tab {
  public:
   MultiPlayerButton() : Top_Panel_Tab("spr_tab_multi_player", "multiplayer_game", 0) {}
   // Opens the multiplayer menu (or brings it back); the menu's layer does it through
-  // GameHooks::open_multiplayer_menu.
+  // the game's MenuPanels.
   void OpenMultiplayerMenu();
 
  protected:

@@ -1,11 +1,11 @@
 #include "worldmap/WorldMapModule.h"
 
 #include "core/Game.h"
+#include "core/services/WorldPopulator.h"
 #include "engine/SceneLayout.h"
 #include "worldmap/Level_Button_Boss.h"
 #include "worldmap/Level_Button_Mini_Boss.h"
 #include "worldmap/Level_Button_Normal.h"
-#include "worldmap/MenuGates.h"
 #include "worldmap/World_Room_Controller.h"
 
 namespace zel {
@@ -33,12 +33,20 @@ void PopulateWorldMap(Game& game, Scene& scene, const SceneLayout& layout) {
   scene.Create<World_Room_Controller>();
 }
 
-void RegisterWorldMapModule(Game& game) {
-  game.hooks.populate_world = [](Game& g, Scene& scene, int, const SceneLayout& layout) {
+namespace {
+
+class MapPopulator : public WorldPopulator {
+ public:
+  bool PopulateWorld(Game& g, Scene& scene, int, const SceneLayout& layout) override {
     PopulateWorldMap(g, scene, layout);
-  };
-  // The kit's buttons in core ask the menu gate through this hook.
-  game.hooks.main_menu_control_enable = [](Game& g) { return MainMenuControllEnable(g) == 1; };
+    return true;
+  }
+};
+
+}  // namespace
+
+void RegisterWorldMapModule(Game& game) {
+  game.SetWorldPopulator(std::make_unique<MapPopulator>());
   game.engine.RegisterKindArt("Level_Button_Normal", "spr_level_button_normal");
   game.engine.RegisterKindArt("Level_Button_Mini_Boss", "spr_level_button_mini_boss");
   game.engine.RegisterKindArt("Level_Button_Boss", "spr_level_button_boss");

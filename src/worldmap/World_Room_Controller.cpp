@@ -10,11 +10,12 @@
 #include "core/UserPreferences.h"
 #include "core/Utilities.h"
 #include "core/WorldHelpers.h"
+#include "core/services/OnlineClient.h"
+#include "core/ui/MenuGates.h"
+#include "core/ui/MenuOverlay.h"
 #include "engine/Canvas.h"
 #include "engine/Constants.h"
 #include "worldmap/Level_Button.h"
-#include "worldmap/MenuGates.h"
-#include "worldmap/MenuOverlay.h"
 #include "worldmap/New_World_Animation.h"
 #include "worldmap/Top_Panel.h"
 #include "worldmap/Top_Panel_Tab.h"
@@ -73,7 +74,7 @@ void World_Room_Controller::OnCreate() {
   }
 
   if (g.SaveUserProgress == 1 && !g.googlePlayerId.empty() && !g.playerName.empty()) {
-    if (game().hooks.upload_progress) game().hooks.upload_progress(game());
+    game().online().UploadProgress(game());
     g.SaveUserProgress = 0;
   }
 }
@@ -238,7 +239,7 @@ void World_Room_Controller::OnBackUp() {
   if (MultiPlayerMenuOpen(game())) return;
   if (exists_google_play_or_facebook_overlay(game())) {
     // The connection popup that the hidden sign-in would raise is ignored once.
-    if (game().hooks.raise_ignore_popup) game().hooks.raise_ignore_popup(game());
+    game().online().IgnoreNextPopup(game());
     for (MenuOverlay* o : scene().All<MenuOverlay>())
       if (o->overlay_kind() == MenuOverlayKind::Google_Play ||
           o->overlay_kind() == MenuOverlayKind::Facebook)

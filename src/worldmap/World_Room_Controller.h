@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/GameObject.h"
+#include "core/ui/MenuOverlay.h"
 #include "engine/Color.h"
 #include "engine/Handle.h"
 #include "engine/Path.h"
@@ -18,7 +19,7 @@ class Top_Panel;
 //
 // drawy is the scroll offset: the view top is topline - drawy, so 0 rests the view on the
 // scene's bottom edge and topline on its top edge.
-class World_Room_Controller : public GameObject {
+class World_Room_Controller : public GameObject, public MenuBlocker {
  public:
   ~World_Room_Controller() override;
 
@@ -58,6 +59,8 @@ class World_Room_Controller : public GameObject {
   double path_step_precision = 0.002;
   Color path_colour = Color::Black();
   int exit_animation = 0;
+  // The map takes no input while it moves on to the next world.
+  bool BlocksMainMenu() const override { return exit_animation == 1; }
   Handle<Top_Panel> top_panel;
   double max_click_position_y = 0;
 

@@ -5,6 +5,8 @@
 #include "Fixture.h"
 #include "core/Language.h"
 #include "core/Names.h"
+#include "core/services/HotseatRoster.h"
+#include "core/services/SeatRoster.h"
 #include "support/Harness.h"
 
 namespace zel::test {
@@ -28,12 +30,23 @@ class Seats : public ::testing::Test {
     WriteFile(data.path() / "names/female_names_pl.ini", NameFile(women));
     t = std::make_unique<TestGame>(
         TestGame::Options{.data_dir = data.path(), .wire = [this](Game& g) {
-                            g.hooks.seat_names = [this](Game&) { return names; };
-                            g.hooks.seat_avatars = [this](Game&) { return avatars; };
-                            g.hooks.hotseat_avatars = [this](Game&) { return hotseat; };
+                            g.SetSeatRoster(std::make_unique<ScriptedSeats>(*this));
+                            g.SetHotseatRoster(std::make_unique<ScriptedHotseat>(*this));
                           }});
   }
   Game& game() { return t->game(); }
+
+  struct ScriptedSeats : SeatRoster {
+    explicit ScriptedSeats(Seats& s) : seats(s) {}
+    std::vector<std::string> SeatNames(Game&) override { return seats.names; }
+    std::vector<std::string> SeatAvatars(Game&) override { return seats.avatars; }
+    Seats& seats;
+  };
+  struct ScriptedHotseat : HotseatRoster {
+    explicit ScriptedHotseat(Seats& s) : seats(s) {}
+    std::vector<std::string> HotseatAvatars(Game&) override { return seats.hotseat; }
+    Seats& seats;
+  };
 
   ScratchDir data;
   std::unique_ptr<TestGame> t;

@@ -7,6 +7,7 @@
 #include "core/SceneCovers.h"
 #include "core/Sentences.h"
 #include "support/Harness.h"
+#include "support/TestServices.h"
 
 namespace zel::test {
 
@@ -20,7 +21,7 @@ TEST(Startup, TimelineInFrames) {
 }
 
 TEST(Startup, FinishLoadingTwiceChangesTheSceneOnceAfterTheLastCall) {
-  TestGame t({.wire = [](Game& g) { g.hooks.start_sign_in = [](Game&, Scene&) {}; }});
+  TestGame t({.wire = [](Game& g) { g.SetOnline(std::make_unique<EndlessSignIn>()); }});
   t.Frame(20);
   ASSERT_EQ(t.SceneName(), "Loading");
   FinishLoadingIfLoading(t.game());

@@ -12,6 +12,7 @@
 #include "game/EndPanelButtons.h"
 #include "game/Lose_Panel.h"
 #include "game/Win_Panel.h"
+#include "support/TestServices.h"
 
 namespace zel::test {
 namespace {
@@ -155,8 +156,7 @@ TEST(BotGame, NormalLevelWonByABotTunedToSolve) {
   Game_Controller& ctl = room.ctl();
   UserPreferences& prefs = room.game().userPreferences();
   prefs.playerMoney = 1000;
-  int rate_requests = 0;
-  room.game().hooks.request_show_rate_app_panel = [&](Game&) { ++rate_requests; };
+  int& rate_requests = Provide<RecordingMenus>(room.game(), &Game::SetMenus).rate_requests;
   room.game().platform->scripted().analytics->events.clear();
 
   room.Report(SeatActionState::TurnPassed);

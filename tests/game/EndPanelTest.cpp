@@ -3,6 +3,7 @@
 #include "GameRoomFixture.h"
 #include "core/SceneCovers.h"
 #include "core/Utilities.h"
+#include "core/services/WorldPopulator.h"
 #include "game/ActionButtons.h"
 #include "game/Action_Notification_Pass.h"
 #include "game/EndPanelButtons.h"
@@ -11,6 +12,7 @@
 #include "game/Start_Button.h"
 #include "game/Timer.h"
 #include "game/Win_Panel.h"
+#include "support/TestServices.h"
 
 namespace zel::test {
 namespace {
@@ -219,7 +221,7 @@ TEST(Leaving, GoesToTheMapOnceWithTheFlagsForReopeningMenus) {
     setup.player_name = "GRACZ 1";
     Room room(setup);
     // A bare map: its controller would act on the flags (and clear them) as it opens.
-    room.game().hooks.populate_world = nullptr;
+    room.game().SetWorldPopulator(nullptr);
     Globals& g = room.game().globals;
     g.reconectInternetMode = c.reconnect;
     g.IsMultiplayerGameMode = c.multiplayer_flag;
@@ -241,8 +243,8 @@ TEST(Leaving, RestartWaitsForAnOpenRateAppPanelAndStartsOnce) {
   RoomSetup setup;
   setup.bot_type = BotType::MiniBoss;
   Room room(setup);
-  bool panel_open = true;
-  room.game().hooks.rate_app_panel_open = [&](Game&) { return panel_open; };
+  bool& panel_open = Provide<RecordingMenus>(room.game(), &Game::SetMenus).rate_panel_open;
+  panel_open = true;
   const std::uint64_t first = room.ctl().id();
   LevelBackButton& back = *room.ctl().backButton.get();
   back.RestartGame();

@@ -5,6 +5,7 @@
 #include "game/Lose_Panel.h"
 #include "game/Wheel.h"
 #include "game/Win_Panel.h"
+#include "support/TestServices.h"
 
 namespace zel::test {
 namespace {
@@ -69,8 +70,7 @@ TEST(GameEnd, BooksTheSolveByModeAndSolver) {
     if (c.bot_type == -1) setup.players = SeatEntries(2);
     setup.player_name = "GRACZ 1";
     Room room(setup);
-    int rate_requests = 0;
-    room.game().hooks.request_show_rate_app_panel = [&](Game&) { ++rate_requests; };
+    int& rate_requests = Provide<RecordingMenus>(room.game(), &Game::SetMenus).rate_requests;
     UserPreferences& prefs = room.game().userPreferences();
     prefs.currentLevelId = 3;
     prefs.currentLevelTransitions = c.transitions_before;

@@ -5,13 +5,38 @@
 
 #include "app/Wiring.h"
 #include "core/LoadingController.h"
+#include "core/ui/MenuGates.h"
+#include "core/ui/MenuOverlay.h"
+#include "online/GameServerClient.h"
 #include "support/Harness.h"
 #include "worldmap/Level_Button.h"
-#include "worldmap/MenuGates.h"
-#include "worldmap/MenuOverlay.h"
 #include "worldmap/World_Room_Controller.h"
 
 namespace zel::test {
+
+// The desktop's online client without sign-in: start-up goes straight on, as on the desktop.
+// With `uploads` set it counts the progress uploads instead of sending them.
+class MapOnlineClient : public GameServerClient {
+ public:
+  bool StartSignIn(Game& game, Scene&) override {
+    FinishLoadingIfLoading(game);
+    return true;
+  }
+  void UploadProgress(Game& game) override {
+    if (uploads)
+      ++*uploads;
+    else
+      GameServerClient::UploadProgress(game);
+  }
+  int* uploads = nullptr;
+};
+
+// Counts the map's progress uploads in `uploads` from now on.
+inline void CountUploads(Game& game, int& uploads) {
+  auto online = std::make_unique<MapOnlineClient>();
+  online->uploads = &uploads;
+  game.SetOnline(std::move(online));
+}
 
 inline TestGame::Options MapOptions(std::string language = "pl", bool draw = false) {
   TestGame::Options o;
@@ -23,7 +48,7 @@ inline TestGame::Options MapOptions(std::string language = "pl", bool draw = fal
   o.wire = [](Game& g) {
     WireDesktop(g);
     // Map tests do not sign in: start-up goes straight on, as on the desktop.
-    g.hooks.start_sign_in = [](Game& game, Scene&) { FinishLoadingIfLoading(game); };
+    g.SetOnline(std::make_unique<MapOnlineClient>());
   };
   return o;
 }

@@ -21,9 +21,7 @@ namespace {
 
 // A desktop run that counts the progress uploads the map makes.
 struct Road {
-  Road() : t(MapOptions()) {
-    t.game().hooks.upload_progress = [this](Game&) { ++uploads; };
-  }
+  Road() : t(MapOptions()) { CountUploads(t.game(), uploads); }
   Game& game() { return t.game(); }
   UserPreferences& prefs() { return t.game().userPreferences(); }
 

@@ -26,7 +26,7 @@ TEST(WorldProgress, AFinishedWorldIsSavedAtOnceAndOpensTheNextWithTheNewWorldAni
   options.files_dir = files.path();
   TestGame t(options);
   int uploads = 0;
-  t.game().hooks.upload_progress = [&](Game&) { ++uploads; };
+  CountUploads(t.game(), uploads);
   t.globals().SaveUserProgress = 1;
   UserPreferences& p = t.game().userPreferences();
   p.currentWorld = 1;
@@ -89,7 +89,7 @@ TEST(WorldProgress, TheLastWorldStaysWithEveryLevelFinishedAndSaysNewWorldsComeS
 TEST(WorldProgress, WithoutAKnownPlayerTheUploadWaitsForALaterEntry) {
   TestGame t(MapOptions());
   int uploads = 0;
-  t.game().hooks.upload_progress = [&](Game&) { ++uploads; };
+  CountUploads(t.game(), uploads);
   t.globals().SaveUserProgress = 1;
   t.globals().playerName = "";
   EnterWorld(t, 1, 0);

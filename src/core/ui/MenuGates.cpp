@@ -1,12 +1,10 @@
-#include "worldmap/MenuGates.h"
+#include "core/ui/MenuGates.h"
 
 #include <initializer_list>
 
 #include "core/Game.h"
 #include "core/SceneCovers.h"
-#include "worldmap/MenuOverlay.h"
-#include "worldmap/New_World_Animation.h"
-#include "worldmap/World_Room_Controller.h"
+#include "core/ui/MenuOverlay.h"
 
 namespace zel {
 
@@ -41,11 +39,9 @@ int MainMenuControllEnable(Game& game) {
                       MenuOverlayKind::Server_FullScreenAd, MenuOverlayKind::RankingPanel,
                       MenuOverlayKind::TimeOutPopUp, MenuOverlayKind::InviteFriendsPanel}))
     return 0;
-  if (scene->Exists<LeaveRoomAnimation>() || scene->Exists<EnterRoomAnimation>() ||
-      scene->Exists<New_World_Animation>())
-    return 0;
-  for (World_Room_Controller* c : scene->All<World_Room_Controller>())
-    if (c->exit_animation == 1) return 0;
+  if (scene->Exists<LeaveRoomAnimation>() || scene->Exists<EnterRoomAnimation>()) return 0;
+  for (MenuBlocker* b : scene->All<MenuBlocker>())
+    if (b->BlocksMainMenu()) return 0;
   return 1;
 }
 

@@ -38,4 +38,12 @@ class MenuOverlay : public GameObject {
   MenuOverlayKind overlay_kind_;
 };
 
+// A map object that is no panel but still shuts the main menu's input while it blocks: the
+// new-world animation, the map on its way to the next world.
+class MenuBlocker {
+ public:
+  virtual ~MenuBlocker() = default;
+  virtual bool BlocksMainMenu() const = 0;
+};
+
 }  // namespace zel

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace zel {
+
+class Game;
+class Object;
+class Scene;
+
+// The ad-data client. Until it is wired in there are no ads.
+class AdsClient {
+ public:
+  virtual ~AdsClient() = default;
+
+  // Creates the long-lived ads controller in the scene and returns it (or nullptr).
+  virtual Object* CreateServerAdsController(Game&, Scene&) { return nullptr; }
+  // A game room opened: the ad server counts a finished level.
+  virtual void SendLevelFinished(Game&) {}
+};
+
+}  // namespace zel

@@ -1,0 +1,33 @@
+#pragma once
+
+namespace zel {
+
+class Game;
+class Object;
+class Scene;
+
+// What the rest of the game asks of the game-server client. Until the online layer puts its
+// own in place, nothing is online: no manager, no sign-in, no popup.
+class OnlineClient {
+ public:
+  virtual ~OnlineClient() = default;
+
+  // Creates the long-lived request queue in the scene and returns it (or nullptr).
+  virtual Object* CreateNetworkManager(Game&, Scene&) { return nullptr; }
+  // Creates the sign-in objects and starts the road that ends in
+  // LoadingController.FinishLoading. False: there is no sign-in, loading goes straight on.
+  virtual bool StartSignIn(Game&, Scene&) { return false; }
+  // A back key hid a visible sign-in overlay: the connection popup that the abandoned
+  // sign-in would bring passes silently.
+  virtual void IgnoreNextPopup(Game&) {}
+  // Sends the player's progress, after a solved sentence on the world map.
+  virtual void UploadProgress(Game&) {}
+  // Whether a connection-failure popup is up (the game room refuses presses then).
+  virtual bool NetworkPopupOpen(Game&) { return false; }
+  // The player left the online game in this room before it ended.
+  virtual void LeaveOnlineGame(Game&, int /*room_id*/) {}
+  // A resumed online game in this room was solved and can be closed on the server.
+  virtual void CloseSolvedOnlineGame(Game&, int /*room_id*/) {}
+};
+
+}  // namespace zel

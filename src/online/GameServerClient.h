@@ -1,0 +1,28 @@
+#pragma once
+#include <memory>
+
+#include "core/services/OnlineClient.h"
+
+namespace zel {
+
+class NickDialog;
+
+// The online client of a wired game: the request queue, sign-in and the connection popup.
+class GameServerClient : public OnlineClient {
+ public:
+  // nick_dialog: what sign-in opens when the server holds no account for the player (none:
+  // a stand-in that lets start-up go on).
+  explicit GameServerClient(std::shared_ptr<NickDialog> nick_dialog = nullptr)
+      : nick_dialog_(std::move(nick_dialog)) {}
+
+  Object* CreateNetworkManager(Game& game, Scene& scene) override;
+  bool StartSignIn(Game& game, Scene& scene) override;
+  void IgnoreNextPopup(Game& game) override;
+  void UploadProgress(Game& game) override;
+  bool NetworkPopupOpen(Game& game) override;
+
+ private:
+  std::shared_ptr<NickDialog> nick_dialog_;
+};
+
+}  // namespace zel
