@@ -17,6 +17,8 @@ namespace zel::test {
 namespace {
 
 constexpr int kBotTypes = 3;
+constexpr int kBoardCells = 48;     // the board's 11 + 13 + 13 + 11 cells
+constexpr int kAlwaysSolvedAt = 3;  // hidden cells at which a bot solves whatever its bands say
 const std::vector<std::string> kChances = {"chance_get_correct_letter", "chance_to_buy_vowels",
                                            "chance_to_get_correct_vowel"};
 const std::vector<std::string> kBandRanges = {"guessed_sentence_ratio", "chance_to_guess_sentence",
@@ -121,6 +123,37 @@ TEST(BotDataCheck, BotTypeFilesHoldEveryChanceAndBandsAndGrowFromNormalToBoss) {
       covered_to = std::max(covered_to, hi);
     }
     EXPECT_GE(covered_to, 1) << file << ": shares above " << covered_to << " fall into no band";
+  }
+}
+
+TEST(BotDataCheck, NoBotTriesToSolveWhileLessThanAThirdOfTheCellsShow) {
+  // Every share a board can have: k shown of n letter cells, n up to the whole board. With
+  // fewer than a third shown the first band holding the share must never try, unless so few
+  // cells are hidden that the bot solves them anyway.
+  DataFiles data;
+  for (int t = 1; t <= kBotTypes; ++t) {
+    const std::string file = BotTypeFile(t);
+    const IniFile ini = data.Load(file);
+    std::vector<std::string> bands;
+    while (ini.HasSection(kSolveBandSectionPrefix + std::to_string(bands.size())))
+      bands.push_back(kSolveBandSectionPrefix + std::to_string(bands.size()));
+    for (int cells = 1; cells <= kBoardCells; ++cells) {
+      for (int shown = 0; 3 * shown < cells; ++shown) {
+        if (cells - shown <= kAlwaysSolvedAt) continue;
+        const double share = static_cast<double>(shown) / cells;
+        for (const std::string& section : bands) {
+          if (share < ini.ReadReal(section, "min_guessed_sentence_ratio", 0) ||
+              share > ini.ReadReal(section, "max_guessed_sentence_ratio", 1))
+            continue;
+          const double keen = ini.ReadReal(section, "max_chance_to_guess_sentence", 1);
+          if (keen > 0)
+            ADD_FAILURE() << file << " [" << section << "]: may try to solve with " << shown
+                          << " of " << cells << " cells shown (max_chance_to_guess_sentence "
+                          << keen << ")";
+          break;
+        }
+      }
+    }
   }
 }
 

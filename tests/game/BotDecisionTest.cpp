@@ -142,6 +142,31 @@ TEST(BotDecisions, SolvesByTheFirstBandHoldingTheShareOrAtThreeHiddenCells) {
   }
 }
 
+TEST(BotDecisions, ShippedBotsNeverTryToSolveBeforeAThirdOfTheCellsShow) {
+  // 28 letter cells; A, T and Y fill 9 of them, a share just under a third.
+  const std::string sentence = "STARY ZEGAR#TYKA CICHO#NA ŚCIANIE";
+  for (int type : {BotType::Normal, BotType::MiniBoss, BotType::Boss}) {
+    BotRoomSetup setup;
+    setup.sentences = {sentence};
+    setup.bot_type = type;
+    BotOnTurn b(setup);
+    for (const std::vector<std::string>& shown :
+         {std::vector<std::string>{}, std::vector<std::string>{"A", "T", "Y"}}) {
+      SCOPED_TRACE("bot type " + std::to_string(type) + ", " + std::to_string(shown.size()) +
+                   " letters shown");
+      b.room.Uncover(shown);
+      ASSERT_LT(3 * (b.room.board().slotsWithChar.size() -
+                     static_cast<size_t>(b.room.board().notGuessedCharactersAmount)),
+                b.room.board().slotsWithChar.size());
+      // Each round draws the bot's chances anew from the tuning files.
+      for (int round = 0; round < 100; ++round) {
+        b.bot().InitSeat();
+        ASSERT_EQ(b.Step(SeatActionState::SolveRequested), 0) << "round " << round;
+      }
+    }
+  }
+}
+
 TEST(BotDecisions, ASolutionIsRightAtThreeHiddenCellsElseByItsBand) {
   {
     SCOPED_TRACE("3 hidden cells: right, whatever the band says");

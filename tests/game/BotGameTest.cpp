@@ -18,7 +18,7 @@ namespace zel::test {
 namespace {
 
 // 28 letter cells of many letters: three bot turns cannot bring it near its end.
-const char* kLongSentence = "STARY ZEGAR#TYKA CICHO#NA SCIANIE";
+const char* kLongSentence = "STARY ZEGAR#TYKA CICHO#NA ŚCIANIE";
 
 // Types every hidden cell with its own letter, as the solving keyboard does.
 void TypeSolution(SentencePanel& b) {
@@ -205,7 +205,7 @@ TEST(BotGame, NormalLevelWonByABotTunedToSolve) {
 
 TEST(BotGame, MiniBossLevelNeedsThreeWinsEachOnTheNextSentence) {
   BotRoomSetup setup;
-  setup.sentences = {"ALA MA KOTA", "PIES I KOT", "DOM NAD RZEKA"};
+  setup.sentences = {"ALA MA KOTA", "PIES I KOT", "DOM NAD RZEKĄ"};
   setup.bot_type = BotType::MiniBoss;
   setup.level = 7;
   BotRoom room(setup);

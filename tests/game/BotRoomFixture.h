@@ -35,7 +35,7 @@ class BotRoom {
   explicit BotRoom(const BotRoomSetup& setup) {
     const std::filesystem::path data = CopyDataWithoutSentences(data_);
     std::vector<Question> questions;
-    for (const std::string& s : setup.sentences) questions.push_back({s, "PODPOWIEDZ"});
+    for (const std::string& s : setup.sentences) questions.push_back({s, "PODPOWIEDŹ"});
     // Every world needs a file for the world count; only the chosen one matters here.
     for (int w = 1; w <= 21; ++w) WriteWorldSentences(data, w, "pl", questions);
     if (setup.edit_data) setup.edit_data(data);

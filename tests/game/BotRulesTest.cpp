@@ -110,7 +110,7 @@ void PlayAndCheck(const BotRoomSetup& setup, Tally& tally) {
 }
 
 TEST(BotRules, BotsKeepTheRulesOverManySeededGames) {
-  const std::vector<std::string> sentences = {"STARY ZEGAR#TYKA CICHO#NA SCIANIE",
+  const std::vector<std::string> sentences = {"STARY ZEGAR#TYKA CICHO#NA ŚCIANIE",
                                               "ALA MA#KOTA I PSA", "WIOSNA#W OGRODZIE"};
   Tally tally;
   int n = 0;

@@ -22,7 +22,7 @@ bool Shot(TestGame& t, const std::string& name) {
 
 TEST(BotScreens, ABotTurnWithItsNotificationsToPng) {
   BotRoomSetup setup;
-  setup.sentences = {"KTO RANO#WSTAJE TEMU#PAN BOG#DAJE"};
+  setup.sentences = {"KTO RANO#WSTAJE TEMU#PAN BÓG#DAJE"};
   setup.draw = true;
   BotRoom room(setup);
   Bot& bot = room.bot(1);

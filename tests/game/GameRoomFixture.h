@@ -16,7 +16,7 @@ namespace zel::test {
 // with the mode globals a starter would fill in.
 struct RoomSetup {
   std::string sentence = "ALA MA#KOTA I PSA";
-  std::string hint = "ZWIERZETA";
+  std::string hint = "ZWIERZĘTA";
   int bot_type = -1;
   std::vector<Record> players;  // seat entries of a multiplayer game
   int room_id = -1;

@@ -21,7 +21,7 @@ namespace zel::test {
 struct WidgetRoomSetup {
   std::string language = "pl";
   std::string sentence = "ALA MA#KOTA I PSA";
-  std::string hint = "ZWIERZETA";
+  std::string hint = "ZWIERZĘTA";
   int bot_type = -1;             // a single-player level's kind
   int people = 2;                // hot-seat seats when bot_type is -1
   std::vector<long long> wheel;  // piece ids in wheel order; empty: the world's wheel
