@@ -21,6 +21,8 @@ namespace {
 
 const std::vector<std::string> kLanguages = {"pl", "pt", "hr", "ru"};
 constexpr int kMinSentences = 25;
+// Fewer letter cells than this and the board is solved before the wheel has turned twice.
+constexpr size_t kMinLetterCells = 10;
 constexpr int kMinNames = 12;
 
 void Fault(const std::string& file, const std::string& section, const std::string& what) {
@@ -97,6 +99,7 @@ std::vector<std::string> SplitAtBars(const std::string& line) {
 }
 
 struct SentenceEntry {
+  int world;
   std::string file, section, text, hint;
 };
 
@@ -131,16 +134,45 @@ std::vector<SentenceEntry> ReadSentences(Game& game, const std::string& lang, bo
         if (report) Fault(file, section, "missing: a gap in the sentences");
         continue;
       }
-      out.push_back({file, section, ini->ReadString(section, "question_text"),
+      out.push_back({world, file, section, ini->ReadString(section, "question_text"),
                      ini->ReadString(section, "hint")});
     }
   }
   return out;
 }
 
+// The words of an upper-cased text: runs of characters between spaces, line breaks and
+// punctuation.
+std::vector<std::vector<std::string>> WordsOf(const std::string& text) {
+  static const std::set<std::string> breaks = {" ", "#", ",", ".", "!", "?", ":", ";", "-", "\""};
+  std::vector<std::vector<std::string>> words(1);
+  for (const std::string& c : SplitUtf8Chars(text)) {
+    if (breaks.count(c)) {
+      if (!words.back().empty()) words.emplace_back();
+    } else {
+      words.back().push_back(c);
+    }
+  }
+  if (words.back().empty()) words.pop_back();
+  return words;
+}
+
+std::string Joined(const std::vector<std::string>& chars) {
+  std::string out;
+  for (const std::string& c : chars) out += c;
+  return out;
+}
+
+// Letter cells of an upper-cased sentence: every character but spaces and line breaks.
+std::vector<std::string> CellsOf(const std::string& text) {
+  std::vector<std::string> cells;
+  for (const std::string& c : SplitUtf8Chars(text))
+    if (c != " " && c != "#") cells.push_back(c);
+  return cells;
+}
 }  // namespace
 
-TEST(DataCheck, SentencesFitTheBoardWithoutGapsOrRepeats) {
+TEST(DataCheck, SentencesFitTheBoardWithoutGapsRepeatsOrTrivialOnes) {
   TestGame t({.boot = false});
   for (const std::string& lang : kLanguages) {
     std::map<std::string, std::string> seen;  // the sentence on one line -> where it is
@@ -153,10 +185,85 @@ TEST(DataCheck, SentencesFitTheBoardWithoutGapsOrRepeats) {
       }
       if (std::string why = BoardProblem(text); !why.empty())
         Fault(e.file, e.section, "does not fit the board: " + why + ": " + e.text);
+      if (const size_t cells = CellsOf(text).size(); cells < kMinLetterCells)
+        Fault(e.file, e.section,
+              std::to_string(cells) + " letter cells, too few for a puzzle (at least " +
+                  std::to_string(kMinLetterCells) + "): " + e.text);
       std::string key = text;
       std::replace(key.begin(), key.end(), '#', ' ');
       auto [it, fresh] = seen.emplace(key, e.file + " [" + e.section + "]");
       if (!fresh) Fault(e.file, e.section, "repeats " + it->second + ": " + e.text);
+    }
+  }
+}
+
+// A hint that repeats a word of its sentence gives that word away. Words of one or two
+// letters (W, I, NA, DE, O, E, В, НА: prepositions, conjunctions, articles) carry no answer
+// and may stand in both; every longer word, compared upper-cased as the board shows it, may
+// not.
+TEST(DataCheck, NoHintRepeatsAWordOfItsSentence) {
+  TestGame t({.boot = false});
+  for (const std::string& lang : kLanguages) {
+    for (const SentenceEntry& e : ReadSentences(t.game(), lang, false)) {
+      std::set<std::string> hint_words;
+      for (const auto& w : WordsOf(StringUpperPolishCharacters(e.hint)))
+        hint_words.insert(Joined(w));
+      std::string shared;
+      for (const auto& w : WordsOf(StringUpperPolishCharacters(e.text)))
+        if (w.size() >= 3 && hint_words.count(Joined(w))) shared += " " + Joined(w);
+      if (!shared.empty())
+        Fault(e.file, e.section, "the hint " + e.hint + " gives away" + shared + " of " + e.text);
+    }
+  }
+}
+
+// The map leads from the easiest world to the hardest: in every language the last three
+// worlds, taken together, have longer sentences and more rare letters than any three
+// neighbouring worlds before them. A sentence's length is its count of letter cells; a rare
+// letter is one that makes up less than 2% of all letter cells of the language's sentences.
+TEST(DataCheck, TheLastWorldsHoldTheHardestSentences) {
+  constexpr int kSpan = 3;
+  constexpr double kRareShare = 0.02;
+  TestGame t({.boot = false});
+  for (const std::string& lang : kLanguages) {
+    std::map<std::string, int> frequency;
+    int all_cells = 0;
+    std::vector<std::vector<std::vector<std::string>>> worlds(kWorldScenes + 1);
+    for (const SentenceEntry& e : ReadSentences(t.game(), lang, false)) {
+      std::vector<std::string> cells = CellsOf(StringUpperPolishCharacters(e.text));
+      for (const std::string& c : cells) ++frequency[c];
+      all_cells += static_cast<int>(cells.size());
+      worlds[e.world].push_back(std::move(cells));
+    }
+    ASSERT_GT(all_cells, 0) << lang;
+    std::vector<double> length(kWorldScenes + 1), rare(kWorldScenes + 1);
+    for (int w = 1; w <= kWorldScenes; ++w) {
+      ASSERT_FALSE(worlds[w].empty()) << lang << " world " << w;
+      double cells = 0, rares = 0;
+      for (const auto& sentence : worlds[w]) {
+        cells += static_cast<double>(sentence.size());
+        for (const std::string& c : sentence)
+          if (frequency[c] < kRareShare * all_cells) ++rares;
+      }
+      length[w] = cells / static_cast<double>(worlds[w].size());
+      rare[w] = rares / static_cast<double>(worlds[w].size());
+    }
+    auto span_mean = [&](const std::vector<double>& v, int first) {
+      double sum = 0;
+      for (int w = first; w < first + kSpan; ++w) sum += v[w];
+      return sum / kSpan;
+    };
+    const int last = kWorldScenes - kSpan + 1;
+    for (const auto& [measure, values] :
+         {std::pair<std::string, const std::vector<double>*>{"letter cells", &length},
+          {"rare letters", &rare}}) {
+      const double hardest = span_mean(*values, last);
+      for (int first = 1; first < last; ++first) {
+        const double mean = span_mean(*values, first);
+        EXPECT_LE(mean, hardest) << lang << ": worlds " << first << "-" << first + kSpan - 1
+                                 << " average " << mean << " " << measure << " a sentence, worlds "
+                                 << last << "-" << kWorldScenes << " only " << hardest;
+      }
     }
   }
 }
