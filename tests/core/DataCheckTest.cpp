@@ -199,18 +199,29 @@ TEST(DataCheck, SentencesFitTheBoardWithoutGapsRepeatsOrTrivialOnes) {
 
 // A hint that repeats a word of its sentence gives that word away. Words of one or two
 // letters (W, I, NA, DE, O, E, В, НА: prepositions, conjunctions, articles) carry no answer
-// and may stand in both; every longer word, compared upper-cased as the board shows it, may
-// not.
+// and may stand in both. Every longer word, compared upper-cased as the board shows it, may
+// not, nor in another form: two words of five letters or more that begin with the same five
+// letters count as one word (STOLICA and STOLICE, PLANETA and PLANETAS).
 TEST(DataCheck, NoHintRepeatsAWordOfItsSentence) {
+  constexpr size_t kShortWord = 2, kStem = 5;
+  auto same_word = [&](const std::vector<std::string>& a, const std::vector<std::string>& b) {
+    if (a == b) return true;
+    return a.size() >= kStem && b.size() >= kStem &&
+           std::equal(a.begin(), a.begin() + kStem, b.begin());
+  };
   TestGame t({.boot = false});
   for (const std::string& lang : kLanguages) {
     for (const SentenceEntry& e : ReadSentences(t.game(), lang, false)) {
-      std::set<std::string> hint_words;
-      for (const auto& w : WordsOf(StringUpperPolishCharacters(e.hint)))
-        hint_words.insert(Joined(w));
+      const auto hint_words = WordsOf(StringUpperPolishCharacters(e.hint));
       std::string shared;
-      for (const auto& w : WordsOf(StringUpperPolishCharacters(e.text)))
-        if (w.size() >= 3 && hint_words.count(Joined(w))) shared += " " + Joined(w);
+      for (const auto& w : WordsOf(StringUpperPolishCharacters(e.text))) {
+        if (w.size() <= kShortWord) continue;
+        for (const auto& h : hint_words)
+          if (same_word(w, h)) {
+            shared += " " + Joined(w) + " (" + Joined(h) + ")";
+            break;
+          }
+      }
       if (!shared.empty())
         Fault(e.file, e.section, "the hint " + e.hint + " gives away" + shared + " of " + e.text);
     }
