@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,7 @@ TEST(BotDataCheck, NoBotTriesToSolveWhileLessThanAThirdOfTheCellsShow) {
     std::vector<std::string> bands;
     while (ini.HasSection(kSolveBandSectionPrefix + std::to_string(bands.size())))
       bands.push_back(kSolveBandSectionPrefix + std::to_string(bands.size()));
+    std::set<std::string> reported;  // one failure per band, with the first board it fails on
     for (int cells = 1; cells <= kBoardCells; ++cells) {
       for (int shown = 0; 3 * shown < cells; ++shown) {
         if (cells - shown <= kAlwaysSolvedAt) continue;
@@ -146,7 +148,7 @@ TEST(BotDataCheck, NoBotTriesToSolveWhileLessThanAThirdOfTheCellsShow) {
               share > ini.ReadReal(section, "max_guessed_sentence_ratio", 1))
             continue;
           const double keen = ini.ReadReal(section, "max_chance_to_guess_sentence", 1);
-          if (keen > 0)
+          if (keen > 0 && reported.insert(section).second)
             ADD_FAILURE() << file << " [" << section << "]: may try to solve with " << shown
                           << " of " << cells << " cells shown (max_chance_to_guess_sentence "
                           << keen << ")";
