@@ -192,6 +192,9 @@ void GameKeyboard::LockAll() {
 void GameKeyboard::SlideOut() {
   animatingKeyboardSlideIn = 0;
   animatingKeyboardSlideOut = 1;
+  // A keyboard on its way out takes no further press: whatever made it leave (a time-out,
+  // an end panel, its own commit) has ended what it was open for.
+  LockAll();
 }
 
 void GameKeyboard::OnStep() {

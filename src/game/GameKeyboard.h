@@ -115,7 +115,8 @@ class GameKeyboard : public GameObject {
   void OnStep() override;
   void OnDestroy() override;
 
-  // Stops a slide-in and slides away; the keyboard then goes without reporting.
+  // Stops a slide-in and slides away, every key and button locked at once; the keyboard
+  // then goes without reporting.
   void SlideOut();
   bool sliding_out() const { return animatingKeyboardSlideOut == 1; }
   virtual bool greys_used_letters() const { return true; }
