@@ -87,6 +87,32 @@ bool Live(const Object* o) {
 }
 }  // namespace
 
+void Engine::PressTopmost(Scene& scene) {
+  // One touch acts on one widget: the topmost object under the finger that takes the press
+  // gets it, and nothing below it does. Topmost is the order of drawing (the highest depth,
+  // then the one created later); what is not shown is not pressed. An object that handles
+  // no press (the default OnPress), or that is leaving (TakesPress false), lets the press
+  // on to what lies below. A modal panel therefore shields what is under it exactly where
+  // one of its own objects takes the press; a control it does not cover keeps answering
+  // and guards itself with its input gate (a menu, a popup open). The screen-wide
+  // listeners (the map scroll, the wheel drag) hear every press through OnGlobalPress.
+  std::vector<Object*> under;
+  for (Object* o : Snapshot(scene))
+    if (Live(o) && o->visible && &o->scene() == &scene && o->HitTest(pointer_x_, pointer_y_))
+      under.push_back(o);
+  std::stable_sort(under.begin(), under.end(),
+                   [](const Object* a, const Object* b) { return a->depth < b->depth; });
+  for (auto it = under.rbegin(); it != under.rend(); ++it) {
+    Object* o = *it;
+    if (!Live(o) || !o->TakesPress()) continue;
+    o->press_not_taken_ = false;
+    o->OnPress(pointer_x_, pointer_y_);
+    if (o->press_not_taken_) continue;
+    o->pressed_ = true;
+    return;
+  }
+}
+
 void Engine::DispatchInput(const InputEvent& e) {
   if (!scene_) return;
   Scene& scene = *scene_;
@@ -94,13 +120,7 @@ void Engine::DispatchInput(const InputEvent& e) {
     case InputEvent::Kind::PointerDown: {
       WindowToScene(e.px, e.py, pointer_x_, pointer_y_);
       pointer_down_ = true;
-      for (Object* o : Snapshot(scene)) {
-        if (!Live(o) || &o->scene() != &scene) continue;
-        if (o->HitTest(pointer_x_, pointer_y_)) {
-          o->pressed_ = true;
-          o->OnPress(pointer_x_, pointer_y_);
-        }
-      }
+      PressTopmost(scene);
       for (Object* o : Snapshot(scene))
         if (Live(o)) o->OnGlobalPress(pointer_x_, pointer_y_);
       break;

@@ -99,6 +99,8 @@ class Engine {
  private:
   void ChangeSceneNow();
   void DispatchInput(const InputEvent& e);
+  // Hands a press to the topmost object under the pointer that takes it.
+  void PressTopmost(Scene& scene);
   void DrawScene();
 
   Logger& log_;

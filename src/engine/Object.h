@@ -45,8 +45,10 @@ class Object {
   virtual void OnStep() {}
   virtual void OnDraw(Canvas& canvas);
   virtual void OnTimer(int /*n*/) {}
-  // Pointer over this object's hit area (scene coordinates).
-  virtual void OnPress(double /*px*/, double /*py*/) {}
+  // Pointer over this object's hit area (scene coordinates). A press goes to one object
+  // only, the topmost that takes it (see Engine::DispatchInput); an object that keeps this
+  // default takes none, and the press goes on to what lies below it.
+  virtual void OnPress(double /*px*/, double /*py*/) { press_not_taken_ = true; }
   virtual void OnRelease(double /*px*/, double /*py*/) {}
   virtual void OnHeld(double /*px*/, double /*py*/) {}
   // The pointer, still down, left the area after a press on it.
@@ -60,6 +62,10 @@ class Object {
   virtual void OnDestroy() {}
   // A persistent object arrived in a new scene.
   virtual void OnSceneStart() {}
+
+  // False while the object would take no press even though it handles them (a widget that
+  // is leaving): the press then goes on to what lies below.
+  virtual bool TakesPress() const { return true; }
 
   // Hit area relative to (x, y) before scaling; by default the sprite's box.
   void SetHitBox(double left, double top, double right, double bottom);
@@ -98,7 +104,8 @@ class Object {
   // handler (this object's or another's) starts counting in the next frame, so its length
   // does not depend on which object the engine happens to visit first.
   std::array<std::int64_t, kTimerCount> armed_in_timer_stage_{};
-  bool pressed_ = false;  // the pointer went down on this object and has not left
+  bool pressed_ = false;          // the pointer went down on this object and has not left
+  bool press_not_taken_ = false;  // the default OnPress ran: nothing here takes presses
 };
 
 }  // namespace zel

@@ -25,6 +25,8 @@ class Action_Background_Button : public GameObject {
   void OnCreate() override;
   void OnStep() override;
   void OnDraw(Canvas& canvas) override;
+  // A button fading away is no longer there for the finger.
+  bool TakesPress() const override { return !hide; }
   void OnPress(double px, double py) override;
   void OnLeave() override;
   void OnRelease(double px, double py) override;

@@ -20,6 +20,21 @@ void KeyboardKey::OnCreate() {
   depth = GameRoomDepth::Keyboards;
 }
 
+namespace {
+bool KeyboardStays(const Handle<GameKeyboard>& keyboard) {
+  const GameKeyboard* kb = keyboard.get();
+  return kb && !kb->sliding_out();
+}
+}  // namespace
+
+bool KeyboardKey::TakesPress() const {
+  return KeyboardStays(keyboard);
+}
+
+bool KeyboardButton::TakesPress() const {
+  return KeyboardStays(keyboard);
+}
+
 void KeyboardKey::SetSize(double w, double h) {
   key_w = w;
   key_h = h;

@@ -37,6 +37,8 @@ class KeyboardKey : public GameObject, public KeyboardPart {
   Handle<GameKeyboard> keyboard;
 
   void OnCreate() override;
+  // A key of a keyboard on its way out is no longer there for the finger.
+  bool TakesPress() const override;
   void SetSize(double w, double h);
   // Marks the key used, as the board does for a letter it uncovers.
   void MarkUsed();
@@ -75,6 +77,7 @@ class KeyboardButton : public SwitchableSpriteButton, public KeyboardPart {
   void OnCreate() override;
   void OnStep() override;
   void OnDraw(Canvas& canvas) override;
+  bool TakesPress() const override;
   bool InputAllowed() override;
   void OnClick() override;
 

@@ -20,6 +20,8 @@ class Start_Button : public BackButton {
   void OnClick() override { Press(); }
   void Press();
   bool leaving() const { return leaving_; }
+  // The hand-over screen on its way out is no longer there for the finger.
+  bool TakesPress() const override { return !leaving_; }
 
  private:
   bool leaving_ = false;

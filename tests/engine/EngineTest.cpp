@@ -188,6 +188,57 @@ TEST_F(EngineFixture, PressLeaveAndReleaseFollowThePointer) {
   EXPECT_EQ(b->releases, 1);
 }
 
+// A plate with art but no press handler, and a widget that is leaving.
+struct Plate : Object {
+  void OnCreate() override { SetHitBox(-50, -50, 50, 50); }
+};
+struct LeavingButton : Button {
+  bool TakesPress() const override { return false; }
+};
+struct Listener : Object {
+  int presses = 0;
+  void OnGlobalPress(double, double) override { ++presses; }
+};
+
+TEST_F(EngineFixture, OneTouchPressesOnlyTheTopmostObjectThatTakesIt) {
+  struct Case {
+    const char* what;
+    int top_kind;  // 0 a button, 1 a plate, 2 a leaving button, 3 a hidden button
+    int top_depth;
+    bool bottom_pressed;
+  };
+  for (const Case& c :
+       {Case{"a button drawn above", 0, 10, false},
+        Case{"a button at the same depth, created later", 0, 0, false},
+        Case{"a button drawn below, created later", 0, -10, true},
+        Case{"a plate that takes no press", 1, 10, true},
+        Case{"a button on its way out", 2, 10, true}, Case{"a button not shown", 3, 10, true}}) {
+    SCOPED_TRACE(c.what);
+    auto* bottom = engine.scene().CreateAt<Button>(500, 500);
+    Object* top = nullptr;
+    Button* top_button = nullptr;
+    if (c.top_kind == 1) {
+      top = engine.scene().CreateAt<Plate>(510, 510);
+    } else {
+      top_button = c.top_kind == 2 ? engine.scene().CreateAt<LeavingButton>(510, 510)
+                                   : engine.scene().CreateAt<Button>(510, 510);
+      top = top_button;
+    }
+    top->depth = c.top_depth;
+    top->visible = c.top_kind != 3;
+    auto* listener = engine.scene().Create<Listener>();
+    engine.PushInput({InputEvent::Kind::PointerDown, 505, 505});
+    engine.PushInput({InputEvent::Kind::PointerUp, 505, 505});
+    Frame();
+    EXPECT_EQ(bottom->presses, c.bottom_pressed ? 1 : 0);
+    if (top_button) EXPECT_EQ(top_button->presses, c.bottom_pressed ? 0 : 1);
+    EXPECT_EQ(listener->presses, 1);  // a screen-wide listener hears every press
+    for (Object* o : {static_cast<Object*>(bottom), top, static_cast<Object*>(listener)})
+      o->Destroy();
+    Frame();
+  }
+}
+
 TEST(PathTest, SamplesByFractionOfLength) {
   Path straight({{0, 0}, {0, 100}, {0, 300}});
   EXPECT_NEAR(straight.length(), 300, 1e-6);
