@@ -66,20 +66,8 @@ void Action_Background_Button::FadeOut() {
   show = false;
 }
 
-void Action_Background_Button::OnPress(double, double) {
-  if (scene().Exists<Wheel>()) return;
-  if (game().online().NetworkPopupOpen(game())) return;
-  isPressed = 1;
-}
-
-void Action_Background_Button::OnLeave() {
-  isPressed = 0;
-}
-
-void Action_Background_Button::OnRelease(double, double) {
-  if (!isPressed) return;
-  Press();
-  isPressed = 0;
+bool Action_Background_Button::InputAllowed() {
+  return !scene().Exists<Wheel>() && !game().online().NetworkPopupOpen(game());
 }
 
 void Action_Background_Button::Press() {

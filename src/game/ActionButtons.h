@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "core/GameObject.h"
+#include "core/ui/PressTracker.h"
 #include "game/SeatAction.h"
 
 namespace zel {
@@ -11,14 +11,13 @@ class Action_Background;
 // The four action buttons of a human turn. A button never changes the game: a press writes
 // its action into the seat on turn and runs that seat's ReportAction. Buttons fade in over a
 // third of a second and act only once fully in; a press sends them all away.
-class Action_Background_Button : public GameObject {
+class Action_Background_Button : public PressTracker {
  public:
   static constexpr double kFadeSpeed = 3;  // per second
   static constexpr double kDimmed = 0.45;
   static constexpr double kNoneLeftWidth = 200;
 
   int enabled = 1;
-  int isPressed = 0;
   double fade = 0;
   bool show = true, hide = false;
 
@@ -27,9 +26,8 @@ class Action_Background_Button : public GameObject {
   void OnDraw(Canvas& canvas) override;
   // A button fading away is no longer there for the finger.
   bool TakesPress() const override { return !hide; }
-  void OnPress(double px, double py) override;
-  void OnLeave() override;
-  void OnRelease(double px, double py) override;
+  bool InputAllowed() override;
+  void OnClick() override { Press(); }
 
   void FadeOut();
   // The press a release over the pressed button runs.

@@ -55,20 +55,11 @@ void ConsonantsKeyboard::LockAnimationEnded() {
 
 // --- ConsonantPanel ---
 
-void ConsonantPanel::OnPress(double, double) {
-  if (NetworkPopupOpen()) return;
-  if (steeringEnabled != 1 || isAvailableToGuess != 1) return;
-  isPressed = 1;
-  highlight = 1;
+bool ConsonantPanel::InputAllowed() {
+  return !NetworkPopupOpen() && steeringEnabled == 1 && isAvailableToGuess == 1;
 }
 
-void ConsonantPanel::OnLeave() {
-  isPressed = 0;
-}
-
-void ConsonantPanel::OnRelease(double, double) {
-  if (!isPressed) return;
-  isPressed = 0;
+void ConsonantPanel::OnClick() {
   // Locked since the press (another key, a time-out): nothing to commit any more.
   if (steeringEnabled != 1 || isAvailableToGuess != 1) return;
   PickConsonant();

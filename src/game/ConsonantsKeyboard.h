@@ -16,11 +16,14 @@ class ConsonantPanel : public KeyboardKey {
 
   void OnStep() override;
   void OnDraw(Canvas& canvas) override;
-  void OnPress(double px, double py) override;
-  void OnLeave() override;
-  void OnRelease(double px, double py) override;
+  bool InputAllowed() override;
+  void OnClick() override;
 
   void PickConsonant();
+
+ protected:
+  // The key lights at once under the finger.
+  void ShowPressed() override { highlight = 1; }
 };
 
 // The keyboard a human seat names its consonant on after a cash or hint piece. One tap

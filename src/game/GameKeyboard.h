@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/GameObject.h"
+#include "core/ui/PressTracker.h"
 #include "core/ui/SwitchableSpriteButton.h"
 #include "engine/Color.h"
 #include "game/Player.h"
@@ -21,7 +22,7 @@ struct KeyboardPart {
 
 // One letter key (and the backspace): the touch state, its own strength (`alpha`: 1, or
 // 0.45 once used or locked) and its glow. Its place is its top-left corner.
-class KeyboardKey : public GameObject, public KeyboardPart {
+class KeyboardKey : public PressTracker, public KeyboardPart {
  public:
   static constexpr double kUsedAlpha = 0.45;
   static constexpr double kDimStep = 0.05;  // per frame
@@ -29,7 +30,6 @@ class KeyboardKey : public GameObject, public KeyboardPart {
   std::string character;
   int isAvailableToGuess = 1;
   int steeringEnabled = 1;
-  int isPressed = 0;
   double highlight = 0, highlight_target = 0;
   bool lock_animation = false;  // the committed key dims
   bool fade_out = false;        // a key whose letter the board uncovered dims

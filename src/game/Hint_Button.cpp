@@ -116,25 +116,14 @@ bool Hint_Button::InputRefused() {
   return game().online().NetworkPopupOpen(game());
 }
 
-void Hint_Button::OnPress(double, double) {
-  if (InputRefused()) return;
-  isPressed = 1;
+void Hint_Button::ShowPressed() {
   glow_target = 1;
   reminded = 0;
 }
 
-void Hint_Button::OnLeave() {
-  if (!isPressed) return;
-  isPressed = 0;
-  glow_target = 0;
-}
-
-void Hint_Button::OnRelease(double, double) {
-  const bool pressed = isPressed == 1;
-  isPressed = 0;
-  if (!pressed || scene().Exists<Wheel>()) return;
+void Hint_Button::OnClick() {
+  if (scene().Exists<Wheel>()) return;
   UseHint();
-  glow_target = 0;
 }
 
 void Hint_Button::UseHint() {

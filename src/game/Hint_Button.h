@@ -1,5 +1,5 @@
 #pragma once
-#include "core/GameObject.h"
+#include "core/ui/PressTracker.h"
 
 namespace zel {
 
@@ -10,7 +10,7 @@ namespace zel {
 // while a keyboard is open so it stays at hand between the keyboard's OK and Cancel.
 //
 // Its place is the top centre of its art.
-class Hint_Button : public GameObject {
+class Hint_Button : public PressTracker {
  public:
   static constexpr const char* kSprite = "spr_hint_button";
   static constexpr const char* kGlowSprite = "spr_hint_button_glow";
@@ -26,7 +26,6 @@ class Hint_Button : public GameObject {
   double fade = 0;
   bool show = true, hide = false;
   int enabled = 1;
-  int isPressed = 0;
   double glow = 0, glow_target = 0;
   int reminded = 0;
   double initialPosX = 0, centerPosX = 0, targetPosX = 0;
@@ -36,9 +35,8 @@ class Hint_Button : public GameObject {
   void OnStep() override;
   void OnTimer(int n) override;
   void OnDraw(Canvas& canvas) override;
-  void OnPress(double px, double py) override;
-  void OnLeave() override;
-  void OnRelease(double px, double py) override;
+  bool InputAllowed() override { return !InputRefused(); }
+  void OnClick() override;
 
   // Uncovers the drawn letter, checks the solve and remembers that a hint was used.
   void UseHint();
@@ -51,6 +49,11 @@ class Hint_Button : public GameObject {
   void RestartReminder();
 
   bool faded_in() const { return fade >= 1 && !hide; }
+
+ protected:
+  // Glowing while pressed.
+  void ShowPressed() override;
+  void ShowReleased() override { glow_target = 0; }
 
  private:
   bool InputRefused();

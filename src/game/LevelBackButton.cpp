@@ -16,20 +16,8 @@ void LevelBackButton::OnCreate() {
   SetHitBox(0, 0, 160, 160);
 }
 
-void LevelBackButton::OnPress(double, double) {
-  if (scene().Exists<Wheel>()) return;
-  if (game().online().NetworkPopupOpen(game())) return;
-  isPressed = 1;
-}
-
-void LevelBackButton::OnLeave() {
-  isPressed = 0;
-}
-
-void LevelBackButton::OnRelease(double, double) {
-  if (!isPressed) return;
-  isPressed = 0;
-  LeaveGame();
+bool LevelBackButton::InputAllowed() {
+  return !scene().Exists<Wheel>() && !game().online().NetworkPopupOpen(game());
 }
 
 bool LevelBackButton::RateAppPanelOpen() {

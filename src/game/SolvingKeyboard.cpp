@@ -123,20 +123,11 @@ void SolvingKeyboard::OnTimer(int n) {
 
 // --- keys ---
 
-void SolvingKeyboardPanel::OnPress(double, double) {
-  if (NetworkPopupOpen()) return;
-  if (steeringEnabled != 1 || isAvailableToGuess != 1) return;
-  isPressed = 1;
-  highlight = 1;
+bool SolvingKeyboardPanel::InputAllowed() {
+  return !NetworkPopupOpen() && steeringEnabled == 1 && isAvailableToGuess == 1;
 }
 
-void SolvingKeyboardPanel::OnLeave() {
-  isPressed = 0;
-}
-
-void SolvingKeyboardPanel::OnRelease(double, double) {
-  if (!isPressed) return;
-  isPressed = 0;
+void SolvingKeyboardPanel::OnClick() {
   if (steeringEnabled != 1) return;
   TypeLetter();
   PlaySound(game(), "TypeLetterSound", 0);
@@ -156,9 +147,7 @@ void SolvingKeyboardPanel::OnDraw(Canvas& canvas) {
   DrawLetter(canvas, x + key_w / 2, y + key_h / 2, kLetterScale, a);
 }
 
-void BackspacePanel::OnRelease(double, double) {
-  if (!isPressed) return;
-  isPressed = 0;
+void BackspacePanel::OnClick() {
   if (steeringEnabled != 1) return;
   EraseLetter();
   PlaySound(game(), "ClickSound", 0);

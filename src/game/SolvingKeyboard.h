@@ -15,11 +15,14 @@ class SolvingKeyboardPanel : public KeyboardKey {
 
   void OnStep() override;
   void OnDraw(Canvas& canvas) override;
-  void OnPress(double px, double py) override;
-  void OnLeave() override;
-  void OnRelease(double px, double py) override;
+  bool InputAllowed() override;
+  void OnClick() override;
 
   void TypeLetter();
+
+ protected:
+  // The key lights at once under the finger.
+  void ShowPressed() override { highlight = 1; }
 };
 
 // Takes back the last typed letter.
@@ -30,7 +33,7 @@ class BackspacePanel : public SolvingKeyboardPanel {
   static constexpr const char* kLitSprite = "spr_key_backspace_lit";
 
   void OnDraw(Canvas& canvas) override;
-  void OnRelease(double px, double py) override;
+  void OnClick() override;
 
   void EraseLetter();
 };

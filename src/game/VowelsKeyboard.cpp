@@ -119,22 +119,17 @@ void VowelPanel::RestartHintReminder() {
   if (Hint_Button* hint = scene().First<Hint_Button>()) hint->RestartReminder();
 }
 
-void VowelPanel::OnPress(double, double) {
-  if (NetworkPopupOpen()) return;
-  if (steeringEnabled != 1 || isAvailableToGuess != 1 || highlight > 0) return;
-  isPressed = 1;
-  highlight_target = 1;
+bool VowelPanel::InputAllowed() {
+  if (NetworkPopupOpen()) return false;
+  return steeringEnabled == 1 && isAvailableToGuess == 1 && highlight <= 0;
 }
 
 void VowelPanel::OnLeave() {
-  if (!isPressed) return;
-  isPressed = 0;
-  highlight_target = 0;
+  if (isPressed) highlight_target = 0;
+  KeyboardKey::OnLeave();
 }
 
-void VowelPanel::OnRelease(double, double) {
-  if (!isPressed) return;
-  isPressed = 0;
+void VowelPanel::OnClick() {
   if (steeringEnabled != 1 || isAvailableToGuess != 1) return;
   if (auto* kb = dynamic_cast<VowelsKeyboard*>(keyboard.get())) kb->Select(*this);
 }

@@ -22,12 +22,17 @@ class VowelPanel : public KeyboardKey {
   void OnCreate() override;
   void OnStep() override;
   void OnDraw(Canvas& canvas) override;
-  void OnPress(double px, double py) override;
+  bool InputAllowed() override;
   void OnLeave() override;
-  void OnRelease(double px, double py) override;
+  void OnClick() override;
 
   void RestartHintReminder();
   void ApplyScale();
+
+ protected:
+  // Lit from the press on; a release selects the key and it stays lit, the finger leaving
+  // puts it out.
+  void ShowPressed() override { highlight_target = 1; }
 };
 
 class VowelsKeyboardOkButton : public KeyboardButton {
