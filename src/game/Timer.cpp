@@ -66,7 +66,7 @@ void Timer::SlideOut() {
 void Timer::OnStep() {
   const double dt = delta_time_sec(game());
   FollowPanel();
-  // 1. Sliding out.
+  // Sliding out.
   if (sliding_out) {
     x += (slide_out_x - x) * kSlideRate * dt;
     if (x <= slide_out_x || std::abs(x - slide_out_x) < kSlideOutSnap) {
@@ -74,13 +74,13 @@ void Timer::OnStep() {
       return;
     }
   }
-  // 2. Counting. In hot seat the players share one device, so the time a spin takes is not
+  // Counting. In hot seat the players share one device, so the time a spin takes is not
   // held against them; online the other devices wait for the turn either way.
   if (!scene().Exists<Wheel>() || IsOnline(globals())) {
     CurrentTime = std::max(CurrentTime - dt, 0.0);
     if (CurrentTime <= 0 && !sliding_out) TimeOut();
   }
-  // 3. Sliding in, never past the place.
+  // Sliding in, never past the place.
   if (!sliding_out) x = std::min(place_x, x + (place_x - x) * kSlideInShare * kSlideRate * dt);
 }
 
@@ -91,9 +91,9 @@ void Timer::TimeOut() {
   timed_out_ = true;
   Game_Controller* c = scene().First<Game_Controller>();
   if (!c) return;
-  // 1. The turn passes (the controller knows how in each mode).
+  // The turn passes (the controller knows how in each mode).
   if (Player* seat = c->SeatOnTurn()) seat->Act(SeatAction::Of(SeatAction::Kind::TimedOut));
-  // 2. What the lost turn left open goes.
+  // What the lost turn left open goes.
   for (Action_Background_Button* b : scene().All<Action_Background_Button>()) b->FadeOut();
   // A wheel still up slides away; the seat no longer holds the turn, so it reports nothing.
   if (Wheel* w = scene().First<Wheel>()) w->HideWheel();

@@ -43,7 +43,7 @@ void Replace(Scene& scene, double x, double y) {
 
 void Game_Controller::StartNextTurn() {
   if (players.empty() || game_finished) return;
-  // 1-3.
+  // every seat steps back; the next one (past the last comes the first) takes the turn
   for (const auto& h : players) {
     if (Player* p = h.get()) {
       p->isYourTurn = 0;
@@ -57,16 +57,16 @@ void Game_Controller::StartNextTurn() {
   seat->boughtVowel = 0;
   seat->spinnedWheel = 0;
   seat->ZoomIn();
-  // 4-5.
+  // a fresh turn: no landed piece, the seat's colour on the panel, spin and buy flags
   wheel_prize = nullptr;
   consonant_due_ = false;
   solving_ = false;
   if (Action_Background* panel = actionBackground.get()) panel->ShowSeatStrip();
   show_spin_button = 1;
   active_buy_vowel_button = seat->currentMoney < vowel_price ? 0 : 1;
-  // 6.
+  // the seat's own turn start (a bot resets its steps)
   seat->BeginTurn();
-  // 7.
+  // the controls for this kind of seat and mode
   const GameMode mode = DetectGameMode(globals());
   if (seat->isBot == 1) {
     for (Timer* t : scene().All<Timer>()) t->SlideOut();
@@ -84,7 +84,7 @@ void Game_Controller::StartNextTurn() {
     scene().CreateAt<Timer>(v.w - 70, v.h - kActionPanelHeight - 50);
     OpenHumanButtons();
   }
-  // 8.
+  // the last turn's notifications fade
   if (Action_Notification* n = actionNotification.get()) n->Reset();
 }
 
