@@ -28,20 +28,6 @@ void NoNetworkPopUpButton::OnCreate() {
   if (auto* fb = Facebook::Of(game())) fb->HideSpinner();
 }
 
-void NoNetworkPopUpButton::OnPress(double, double) {
-  if (takes_presses) pressed = true;
-}
-
-void NoNetworkPopUpButton::OnLeave() {
-  pressed = false;
-}
-
-void NoNetworkPopUpButton::OnRelease(double, double) {
-  if (!pressed) return;
-  pressed = false;
-  Confirm();
-}
-
 void NoNetworkPopUpButton::Confirm() {
   NoNetworkPopUp* popup = popup_.get();
   const int kind = popup ? popup->textType : -1;
@@ -84,7 +70,7 @@ void NoNetworkPopUpButton::OnDraw(Canvas& canvas) {
     canvas.FillCircle(cx + kWidth / 2 - r, cy, r, green, a);
   };
   face(fade);
-  if (pressed) {
+  if (isPressed) {
     canvas.SetAdditive(true);
     face(0.2 * fade);
     canvas.SetAdditive(false);

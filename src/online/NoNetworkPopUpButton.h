@@ -1,5 +1,5 @@
 #pragma once
-#include "core/GameObject.h"
+#include "core/ui/PressTracker.h"
 #include "engine/Handle.h"
 
 namespace zel {
@@ -7,7 +7,7 @@ namespace zel {
 class NoNetworkPopUp;
 
 // The connection popup's OK. It takes presses only once the popup has faded in.
-class NoNetworkPopUpButton : public GameObject {
+class NoNetworkPopUpButton : public PressTracker {
  public:
   static constexpr double kWidth = 260, kHeight = 100;
   static constexpr double kLabelWidth = 160;
@@ -16,16 +16,14 @@ class NoNetworkPopUpButton : public GameObject {
 
   void OnCreate() override;
   void OnDraw(Canvas& canvas) override;
-  void OnPress(double px, double py) override;
-  void OnLeave() override;
-  void OnRelease(double px, double py) override;
+  bool InputAllowed() override { return takes_presses != 0; }
+  void OnClick() override { Confirm(); }
 
   // Operation 0.
   void Confirm();
 
   double fade = 0;
   int takes_presses = 0;
-  bool pressed = false;
 
  private:
   Handle<NoNetworkPopUp> popup_;

@@ -77,21 +77,13 @@ void Level_Button::ShowActive() {
   frame = kFrameActive;
 }
 
-void Level_Button::OnPress(double, double) {
-  if (!MainMenuControllEnable(game()) || MultiPlayerMenuOpen(game())) return;
-  if (isActive) isPressed = 1;
+bool Level_Button::InputAllowed() {
+  return MainMenuControllEnable(game()) && !MultiPlayerMenuOpen(game()) && isActive;
 }
 
-void Level_Button::OnLeave() {
-  isPressed = 0;
-}
-
-void Level_Button::OnRelease(double, double) {
-  if (isPressed) {
-    StartLevel();
-    PlaySound(game(), "ClickSound", 0);
-  }
-  isPressed = 0;
+void Level_Button::OnClick() {
+  StartLevel();
+  PlaySound(game(), "ClickSound", 0);
 }
 
 // A release away from the button ends the press too.

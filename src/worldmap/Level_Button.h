@@ -1,13 +1,13 @@
 #pragma once
 #include <string>
 
-#include "core/GameObject.h"
+#include "core/ui/PressTracker.h"
 
 namespace zel {
 
 // One level on a world's path. The three kinds differ in their bot type and art; the
 // world's controller numbers them from the bottom of the map and hands out the place names.
-class Level_Button : public GameObject {
+class Level_Button : public PressTracker {
  public:
   // Art frames, chosen explicitly and never animated.
   static constexpr int kFrameLocked = 0, kFrameFinished = 1, kFrameActive = 2;
@@ -15,9 +15,8 @@ class Level_Button : public GameObject {
   void OnCreate() override;
   void OnStep() override;
   void OnDraw(Canvas& canvas) override;
-  void OnPress(double px, double py) override;
-  void OnLeave() override;
-  void OnRelease(double px, double py) override;
+  bool InputAllowed() override;
+  void OnClick() override;
   void OnGlobalRelease(double px, double py) override;
 
   virtual void ShowFinished();
@@ -40,7 +39,6 @@ class Level_Button : public GameObject {
   std::string city_name;
   int isActive = 0;
   int isFinished = 0;
-  int isPressed = 0;
   double glow_alpha = 0;
   int glow_add = 1;
   double glow_speed = 0.1;
