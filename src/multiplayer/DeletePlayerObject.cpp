@@ -65,19 +65,12 @@ void DeletePlayerObject::OnStep() {
   }
 }
 
-void DeletePlayerObject::OnPress(double, double) {
-  if (!MenuInputOpen() || animatingPopUp == 1 || animatingHide == 1) return;
-  if (steeringEnabled != 1 || alpha < 1) return;
-  pressed_ = true;
+bool DeletePlayerObject::InputAllowed() {
+  if (!MenuInputOpen() || animatingPopUp == 1 || animatingHide == 1) return false;
+  return steeringEnabled == 1 && alpha >= 1;
 }
 
-void DeletePlayerObject::OnLeave() {
-  pressed_ = false;
-}
-
-void DeletePlayerObject::OnRelease(double, double) {
-  if (!pressed_) return;
-  pressed_ = false;
+void DeletePlayerObject::OnClick() {
   DeletePlayer();
   PlaySound(game(), "RemovePlayerSound", 0);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ui/PressTracker.h"
 #include "engine/Handle.h"
 #include "multiplayer/MenuScreenPart.h"
 
@@ -10,7 +11,7 @@ class HotseatPlayer;
 // follows the seat, fades with it and ends with it. It pops up when its seat is taken and
 // has come to rest; a release on it frees the seat at once and, once it has hidden again,
 // takes the seat's player away. Its touch area is well larger than its picture.
-class DeletePlayerObject : public MenuScreenPart {
+class DeletePlayerObject : public PressRules<MenuScreenPart> {
  public:
   static constexpr double kPopUpStep = 0.07, kHideStep = 0.13;  // per frame
   static constexpr double kOffsetX = 135, kOffsetY = 25;        // from the seat's origin
@@ -27,9 +28,8 @@ class DeletePlayerObject : public MenuScreenPart {
   void OnCreate() override;
   void OnStep() override;
   void OnDraw(Canvas& canvas) override;
-  void OnPress(double px, double py) override;
-  void OnLeave() override;
-  void OnRelease(double px, double py) override;
+  bool InputAllowed() override;
+  void OnClick() override;
   // The seat leads: the button fades and moves with it.
   void LeaveScreen() override {}
   void MoveWithPanel(double) override {}
@@ -39,7 +39,6 @@ class DeletePlayerObject : public MenuScreenPart {
 
  private:
   void FollowSeat();
-  bool pressed_ = false;
 };
 
 }  // namespace zel

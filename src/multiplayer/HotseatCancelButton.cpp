@@ -29,18 +29,11 @@ void HotseatCancelButton::OnStep() {
   MenuScreenPart::OnStep();
 }
 
-void HotseatCancelButton::OnPress(double, double) {
-  if (!MenuInputOpen() || steeringEnabled != 1) return;
-  isPressed = 1;
+bool HotseatCancelButton::InputAllowed() {
+  return MenuInputOpen() && steeringEnabled == 1;
 }
 
-void HotseatCancelButton::OnLeave() {
-  isPressed = 0;
-}
-
-void HotseatCancelButton::OnRelease(double, double) {
-  if (isPressed != 1) return;
-  isPressed = 0;
+void HotseatCancelButton::OnClick() {
   Click();
 }
 

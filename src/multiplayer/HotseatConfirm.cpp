@@ -51,18 +51,11 @@ void HotseatConfirm::OnStep() {
   alpha = mp::Approach(alpha, alphaTarget, kLightStep);
 }
 
-void HotseatConfirm::OnPress(double, double) {
-  if (!MenuInputOpen() || steeringEnabled != 1) return;
-  isPressed = 1;
+bool HotseatConfirm::InputAllowed() {
+  return MenuInputOpen() && steeringEnabled == 1;
 }
 
-void HotseatConfirm::OnLeave() {
-  isPressed = 0;
-}
-
-void HotseatConfirm::OnRelease(double, double) {
-  if (isPressed != 1) return;
-  isPressed = 0;
+void HotseatConfirm::OnClick() {
   if (TakenSeats() < 2) return;
   PlaySound(game(), "ClickSound", 0);
   steeringEnabled = 0;

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ui/PressTracker.h"
 #include "multiplayer/MenuScreenPart.h"
 
 namespace zel {
@@ -6,7 +7,7 @@ namespace zel {
 // The play button of the hot-seat screen, with the caption above it. It lights up while two
 // or more seats are taken (it recounts every 0.1 s) and, on a release with enough players,
 // hands the seats to the game room.
-class HotseatConfirm : public MenuScreenPart {
+class HotseatConfirm : public PressRules<MenuScreenPart> {
  public:
   static constexpr double kLightStep = 0.06;   // per frame
   static constexpr double kFadeInStep = 0.07;  // per frame
@@ -18,16 +19,14 @@ class HotseatConfirm : public MenuScreenPart {
   // `alpha` is the brightness of the lit face.
   double alphaTarget = 0;
   int steeringEnabled = 1;
-  int isPressed = 0;
   bool animatingFadeIn = true;
 
   void OnCreate() override;
   void OnStep() override;
   void OnTimer(int n) override;
   void OnDraw(Canvas& canvas) override;
-  void OnPress(double px, double py) override;
-  void OnLeave() override;
-  void OnRelease(double px, double py) override;
+  bool InputAllowed() override;
+  void OnClick() override;
 
   void ConfirmPlayers();
   // Seats of the menu that are taken now.

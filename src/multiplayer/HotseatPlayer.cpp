@@ -155,19 +155,12 @@ void HotseatPlayer::OnStep() {
   StepName();
 }
 
-void HotseatPlayer::OnPress(double, double) {
-  if (!MenuInputOpen() || animatingPopUp == 1 || animatingHide == 1) return;
-  if (ready == 1 || alpha > 0) return;
-  pressed_ = true;
+bool HotseatPlayer::InputAllowed() {
+  if (!MenuInputOpen() || animatingPopUp == 1 || animatingHide == 1) return false;
+  return ready != 1 && alpha <= 0;
 }
 
-void HotseatPlayer::OnLeave() {
-  pressed_ = false;
-}
-
-void HotseatPlayer::OnRelease(double, double) {
-  if (!pressed_) return;
-  pressed_ = false;
+void HotseatPlayer::OnClick() {
   AddPlayer();
   PlaySound(game(), "ClickSound", 0);
 }

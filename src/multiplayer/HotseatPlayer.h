@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "core/ui/PressTracker.h"
 #include "engine/Handle.h"
 #include "multiplayer/MenuScreenPart.h"
 #include "multiplayer/SeatEntry.h"
@@ -13,7 +14,7 @@ class DeletePlayerObject;
 // button) or empty (a plus picture that adds a player when tapped). Its origin is the top-left
 // corner of its colour frame; portrait, frame and name are drawn at `scale` about the frame's
 // middle and at `alpha`, the plus picture at 1 - alpha for both.
-class HotseatPlayer : public MenuScreenPart {
+class HotseatPlayer : public PressRules<MenuScreenPart> {
  public:
   static constexpr double kPopStep = 0.08;      // add and remove animations, per frame
   static constexpr double kNameFadeStep = 0.1;  // per frame, each way
@@ -44,9 +45,8 @@ class HotseatPlayer : public MenuScreenPart {
   void OnStep() override;
   void OnTimer(int n) override;
   void OnDraw(Canvas& canvas) override;
-  void OnPress(double px, double py) override;
-  void OnLeave() override;
-  void OnRelease(double px, double py) override;
+  bool InputAllowed() override;
+  void OnClick() override;
 
   void InitHotSeatSeat();
   void CreateDeleteButton();
@@ -69,7 +69,6 @@ class HotseatPlayer : public MenuScreenPart {
   void ChangeName(const std::string& name);
 
   double slide_delay_;
-  bool pressed_ = false;
 };
 
 }  // namespace zel

@@ -56,20 +56,13 @@ void MultiplayerModeButton::OnStep() {
   }
 }
 
-void MultiplayerModeButton::OnPress(double, double) {
+bool MultiplayerModeButton::InputAllowed() {
   MultiPlayerMenu* m = menu();
-  if (!MenuInputOpen() || !Available() || steeringEnabled != 1 || animatingHiding) return;
-  if (m && m->sliding_in()) return;
-  isPressed = 1;
+  if (!MenuInputOpen() || !Available() || steeringEnabled != 1 || animatingHiding) return false;
+  return !(m && m->sliding_in());
 }
 
-void MultiplayerModeButton::OnLeave() {
-  isPressed = 0;
-}
-
-void MultiplayerModeButton::OnRelease(double, double) {
-  if (isPressed != 1) return;
-  isPressed = 0;
+void MultiplayerModeButton::OnClick() {
   PlaySound(game(), "ClickSound", 0);
   Choose();
 }

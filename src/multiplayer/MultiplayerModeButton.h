@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "core/ui/PressTracker.h"
 #include "multiplayer/MenuScreenPart.h"
 
 namespace zel {
@@ -9,14 +10,13 @@ namespace zel {
 // menu gate is open, the button is enabled, the menu is not sliding in and the button is not
 // hiding; a release over it after such a press clicks and runs the button's choice. When
 // the choice is made all three shrink and fade away.
-class MultiplayerModeButton : public MenuScreenPart {
+class MultiplayerModeButton : public PressRules<MenuScreenPart> {
  public:
   static constexpr double kHideAlphaStep = 0.1, kHideScaleStep = 0.08;  // per frame
   static constexpr double kFadeInStep = 0.06;                           // per frame
   static constexpr double kIconRise = 155;  // icon centre above the button centre
 
   int steeringEnabled = 1;
-  int isPressed = 0;
   double scale = 1;
   bool animatingHiding = false;
   bool animatingFadeIn = false;
@@ -30,9 +30,8 @@ class MultiplayerModeButton : public MenuScreenPart {
   void OnStep() override;
   void OnTimer(int n) override;
   void OnDraw(Canvas& canvas) override;
-  void OnPress(double px, double py) override;
-  void OnLeave() override;
-  void OnRelease(double px, double py) override;
+  bool InputAllowed() override;
+  void OnClick() override;
 
   // Starts shrinking and fading away; destroyed at nothing.
   void Hide();
