@@ -3,6 +3,7 @@
 
 #include "core/ui/MenuOverlay.h"
 #include "engine/Handle.h"
+#include "online/PopupExits.h"
 #include "worldmap/Top_Panel_Tab.h"
 
 namespace zel {
@@ -16,7 +17,7 @@ class HotseatPlayer;
 //
 // x is the panel's left edge (0 fully in, the view width fully out); y its top as a
 // distance from the view top, one unit under the tabs' lower edge.
-class MultiPlayerMenu : public MenuOverlay, public TabMenu {
+class MultiPlayerMenu : public MenuOverlay, public TabMenu, public ReturnsToModeSelection {
  public:
   static constexpr const char* kSprite = "spr_multiplayer_menu_bg";
   static constexpr double kModeButtonsFadeInDelay = 0.4;  // seconds
@@ -45,7 +46,8 @@ class MultiPlayerMenu : public MenuOverlay, public TabMenu {
   void ShowModeButtons();
   void ShowHotSeatSetup();
   void StartHotSeatGame();
-  void BackToModeSelection();
+  // Also the connection popup's way back for the no-internet and server-problem kinds.
+  void BackToModeSelection() override;
   void MoveChildrenWithPanel();
 
   // Slides in again from where it is, at the starting speed.

@@ -153,7 +153,7 @@ void NetworkManager::OnHttpReply(const HttpResult& r) {
         NoNetworkPopUp::CreateInView(game())->ShowServerProblem();
     } else if (type == RequestType::LookUpAccount) {
       // Sign-in waits for this answer and will never hear it: let it go on.
-      FinishLoadingIfLoading(game());
+      ReleaseStartUpUnlessPopup();
       if (auto* gp = Google_Play::Of(game())) gp->HideSpinner();
     }
     return;
@@ -197,8 +197,13 @@ void NetworkManager::GiveUpEffects() {
     return;
   }
   Game& g = game();
-  FinishLoadingIfLoading(g);
   if (auto* gp = Google_Play::Of(g)) gp->HideSpinner();
+  ShowGiveUpPopup();
+  ReleaseStartUpUnlessPopup();
+}
+
+void NetworkManager::ShowGiveUpPopup() {
+  Game& g = game();
   if (!g.engine.HasCurrentScene() || g.engine.scene().Exists<NoNetworkPopUp>()) return;
   const std::string scene = g.engine.scene().name();
   if (!g.device().NetworkUp()) {
@@ -211,6 +216,14 @@ void NetworkManager::GiveUpEffects() {
   } else {
     NoNetworkPopUp::CreateInView(g)->ShowServerProblem();
   }
+}
+
+void NetworkManager::ReleaseStartUpUnlessPopup() {
+  Game& g = game();
+  // Start-up goes on without the server, but a popup standing in the loading scene would go
+  // with it, unanswered, 0.4 s later under the leaving cover: its OK releases start-up.
+  if (g.engine.HasCurrentScene() && g.engine.scene().Exists<NoNetworkPopUp>()) return;
+  FinishLoadingIfLoading(g);
 }
 
 void NetworkManager::RemoveRow(std::size_t row) {

@@ -70,9 +70,10 @@ class NetworkManager : public GameObject {
   void CloseSolvedGame() { Request(RequestType::CloseSolvedGame); }
   void RegisterPushDevice() { Request(RequestType::RegisterPushDevice); }
 
-  // What a given-up row brings: start-up released, spinners hidden, the popup by scene and
-  // network state; or nothing but a lowered ignore_popup while that is above 0. Also run
-  // for an account record that fails its check.
+  // What a given-up row brings: spinners hidden, the popup by scene and network state, and
+  // start-up released unless that popup now holds it until its OK; or nothing but a
+  // lowered ignore_popup while that is above 0. Also run for an account record that fails
+  // its check.
   void GiveUpEffects();
 
   int QueueLength() const { return static_cast<int>(http_request_GET.size()); }
@@ -92,6 +93,8 @@ class NetworkManager : public GameObject {
   int RowOf(std::int64_t exchange_id) const;
   bool IsErrorStatus(long http_status) const;
   int LimitFrames() const;
+  void ShowGiveUpPopup();
+  void ReleaseStartUpUnlessPopup();
 
   std::unique_ptr<HttpClient> http_;
   std::vector<RequestType> request_type_;  // what each row asks, for the error-reply rule

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "OnlineFixture.h"
+#include "core/SceneCovers.h"
 #include "platform/ScriptedDevice.h"
 
 namespace zel::test {
@@ -131,8 +132,16 @@ TEST(RequestQueue, FailureClassesDuringStartUpStillReachTheLogo) {
     EXPECT_GE(given_up, row.give_up_lo);
     EXPECT_LE(given_up, row.give_up_hi);
     EXPECT_EQ(g.t->CountOf<NoNetworkPopUp>(), row.popup == kNoPopup ? 0 : 1);
-    // The server-problem popup holds start-up until its OK.
-    if (row.popup != kNoPopup) g.ConfirmPopup();
+    if (row.popup != kNoPopup) {
+      // The server-problem popup holds start-up, uncovered, until its OK: well past the
+      // 0.4 s a release would take.
+      g.Step(90);
+      EXPECT_EQ(g.t->SceneName(), "Loading");
+      EXPECT_EQ(g.t->CountOf<NoNetworkPopUp>(), 1);
+      EXPECT_EQ(g.t->CountOf<LeaveRoomAnimation>(), 0);
+      g.ConfirmPopup();
+      EXPECT_EQ(g.t->SceneName(), "Loading");
+    }
     EXPECT_GE(g.StepUntil([&] { return g.t->SceneName() == "Logo"; }, 120), 0);
     EXPECT_EQ(g.game().globals.playerName, "");
     g.server.ReleaseHangs();
