@@ -10,7 +10,7 @@ namespace zel {
 
 void Cloud::OnCreate() {
   if (sprite.empty()) sprite = "spr_cloud_1";
-  depth = 200;
+  depth = MapDepth::Clouds;
   initial_y = y;
   m = -(0.17 + game().random.Real(0, 0.04));
 }
@@ -21,7 +21,7 @@ void Cloud::OnStep() {
 
 void World_1_Clouds::OnCreate() {
   sprite = "spr_map_top_clouds";
-  depth = 150;
+  depth = MapDepth::MapEnds;
   text = GetString(game(), "next_level_text");
   text_scale = BestFitSingleLine(game(), text, kFontTitle, 680, 1, 0.73);
 }
@@ -42,7 +42,7 @@ void World_1_Clouds::OnDraw(Canvas& canvas) {
 
 void World_1_Moutains::OnCreate() {
   sprite = "spr_map_mountains";
-  depth = 150;
+  depth = MapDepth::MapEnds;
 }
 
 void World_1_Moutains::OnDraw(Canvas& canvas) {
@@ -57,7 +57,7 @@ void World_1_Moutains::OnDraw(Canvas& canvas) {
 
 void WorldBackground::OnCreate() {
   sprite = "spr_world_bg_" + std::to_string(world_);
-  depth = -1000;
+  depth = MapDepth::Ground;
 }
 
 void WorldBackground::OnDraw(Canvas& canvas) {

@@ -3,6 +3,18 @@
 
 namespace zel {
 
+// Drawing order of a world map, bottom to top. The scenery drifts and rests under the path's
+// level buttons, so nothing hides the button to press or a label; the top bar, the menus
+// and the covers stand far above all of it.
+namespace MapDepth {
+inline constexpr int Ground = -1000;
+inline constexpr int Path = -100;
+inline constexpr int MapEnds = -60;
+inline constexpr int Clouds = -50;
+inline constexpr int LevelButtons = 10;
+inline constexpr int FrontGlow = 20;  // the boss button's light, over the buttons
+}  // namespace MapDepth
+
 // A cloud that drifts over the map a little faster than the map scrolls.
 class Cloud : public GameObject {
  public:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/MapScenery.h"
 #include "core/Utilities.h"
 #include "engine/Canvas.h"
 
@@ -9,7 +10,7 @@ namespace zel {
 
 void Front_Glow::OnCreate() {
   sprite = "spr_level_front_glow";
-  depth = 20;  // over the buttons
+  depth = MapDepth::FrontGlow;
 }
 
 void Front_Glow::OnStep() {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/Fonts.h"
+#include "core/MapScenery.h"
 #include "core/Utilities.h"
 #include "core/ui/MenuGates.h"
 #include "engine/Canvas.h"
@@ -22,7 +23,7 @@ const Color kInk = Color::Rgb(46, 56, 92);
 }  // namespace
 
 void Level_Button::OnCreate() {
-  depth = 10;
+  depth = MapDepth::LevelButtons;
   frame = kFrameLocked;
   // The press area is the button's disc box, so it works whatever the art's margins are.
   SetHitBox(-diameter_ / 2, -diameter_ / 2, diameter_ / 2, diameter_ / 2);

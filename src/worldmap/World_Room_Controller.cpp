@@ -36,7 +36,7 @@ World_Room_Controller::~World_Room_Controller() {
 }
 
 void World_Room_Controller::OnCreate() {
-  depth = -100;  // the path lies under the buttons and the scenery
+  depth = MapDepth::Path;
   Globals& g = globals();
   UserPreferences& prefs = game().userPreferences();
   g.MainMenuEnters += 1;
