@@ -20,18 +20,20 @@ inline constexpr double kSeatRowHeight = 205;
 inline constexpr double kBackButtonX = 37, kBackButtonY = 16;
 inline constexpr double kTicketsPanelX = 620, kTicketsPanelY = 58;
 
-// Drawing order of the room, bottom to top.
+// Drawing order of the room, bottom to top. An automatic seat's notifications stand on the
+// action panel but under every button, so a button on its way out is never painted over;
+// the end panels cover everything but their own buttons.
 namespace GameRoomDepth {
 inline constexpr int Background = -1000;
 inline constexpr int Board = 0;
 inline constexpr int Cells = 1;
 inline constexpr int Seats = 5;
 inline constexpr int ActionPanel = 10;
+inline constexpr int Notifications = 15;
 inline constexpr int Buttons = 20;
 inline constexpr int Keyboards = 30;
 inline constexpr int LetterReport = 35;
 inline constexpr int Wheel = 40;
-inline constexpr int Notifications = 50;
 inline constexpr int Panels = 100;
 }  // namespace GameRoomDepth
 

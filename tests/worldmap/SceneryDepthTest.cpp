@@ -1,33 +1,12 @@
 // What the drifting scenery may pass over on a world map.
-#include <SDL.h>
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 
 #include "MapHarness.h"
 #include "core/MapScenery.h"
+#include "support/ScreenProbe.h"
 
 namespace zel::test {
 namespace {
-
-struct Rgb {
-  int r = 0, g = 0, b = 0;
-};
-
-// The colour drawn at a scene point of the last frame.
-Rgb PixelAt(TestGame& t, double sx, double sy) {
-  const View& v = t.game().engine.scene().view();
-  const double scale = t.game().engine.window_w() / v.w;
-  SDL_Rect r{static_cast<int>((sx - v.x) * scale), static_cast<int>((sy - v.y) * scale), 1, 1};
-  Uint32 px = 0;
-  SDL_RenderReadPixels(t.canvas()->renderer(), &r, SDL_PIXELFORMAT_RGBA32, &px, 4);
-  const auto* c = reinterpret_cast<const Uint8*>(&px);
-  return {c[0], c[1], c[2]};
-}
-
-int Distance(Rgb a, Rgb b) {
-  return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
-}
 
 // A cloud drifting over the button to press, or over a level's label, leaves them as
 // they were.
