@@ -92,11 +92,18 @@ void WheelPiece::DrawAlongAxis(Canvas& canvas, const std::string& art, const std
 
 void WheelPiece::DrawAt(Canvas& canvas, double cx, double cy, double rotation, double a) const {
   if (!sprite.empty()) canvas.DrawSprite(sprite, 0, cx, cy, 1, 1, rotation, Color::White(), a);
-  if (showPick) {
-    canvas.SetAdditive(true);
-    if (!sprite.empty()) canvas.DrawSprite(sprite, 0, cx, cy, 1, 1, rotation, Color::White(), a);
-    canvas.SetAdditive(false);
-  }
+  if (showPick) DrawLight(canvas, cx, cy, rotation, a);
+  DrawValue(canvas, cx, cy, rotation, a);
+}
+
+void WheelPiece::DrawLight(Canvas& canvas, double cx, double cy, double rotation, double a) const {
+  if (sprite.empty()) return;
+  canvas.SetAdditive(true);
+  canvas.DrawSprite(sprite, 0, cx, cy, 1, 1, rotation, Color::White(), a);
+  canvas.SetAdditive(false);
+}
+
+void WheelPiece::DrawValue(Canvas& canvas, double cx, double cy, double rotation, double a) const {
   if (digits.empty()) return;
   for (size_t i = 0; i < digits.size(); ++i) {
     const double r = digit_start_radius - static_cast<double>(i) * kDigitHeight * digit_scale;
@@ -123,11 +130,11 @@ void WheelPiece::OnDraw(Canvas& canvas) {
     if (off_up > 90 + width / 2 + 1) return;
     if (!w->draws_face()) {
       DrawAt(canvas, w->x, w->y, rotation);
-    } else if (showPick && !sprite.empty()) {
-      // The face already shows the piece; the landed one only adds its light.
-      canvas.SetAdditive(true);
-      canvas.DrawSprite(sprite, 0, w->x, w->y, 1, 1, rotation);
-      canvas.SetAdditive(false);
+    } else if (showPick) {
+      // The face already shows the piece; the landed one adds its light, and its value
+      // again on top, since the light washes the face's digits out to the piece's pale.
+      DrawLight(canvas, w->x, w->y, rotation, 1);
+      DrawValue(canvas, w->x, w->y, rotation, 1);
     }
     return;
   }

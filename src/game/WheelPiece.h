@@ -44,6 +44,10 @@ class WheelPiece : public GameObject {
   void PlaceCurrencyMark();
   // The piece with its pivot (the wheel's centre) at (cx, cy), turned by `rotation`.
   void DrawAt(Canvas& canvas, double cx, double cy, double rotation, double a = 1) const;
+  // The landed piece's light: the piece once more, added.
+  void DrawLight(Canvas& canvas, double cx, double cy, double rotation, double a) const;
+  // The value digits on their frames and the currency mark.
+  void DrawValue(Canvas& canvas, double cx, double cy, double rotation, double a) const;
 
  private:
   void DrawAlongAxis(Canvas& canvas, const std::string& sprite, const std::string& fallback,

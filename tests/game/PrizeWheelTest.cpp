@@ -5,6 +5,7 @@
 #include "WidgetsFixture.h"
 #include "engine/Input.h"
 #include "game/WheelPiece.h"
+#include "support/ScreenProbe.h"
 
 namespace zel::test {
 namespace {
@@ -192,6 +193,51 @@ TEST(PrizeWheel, ATurnLostDuringTheBlinkDropsTheReportAndLeavesNothingPending) {
   EXPECT_TRUE(w.waiting_for_finger());
   EXPECT_EQ(w.taken_index, -1);
   for (const Wheel::Slot& s : w.slots) EXPECT_EQ(s.piece.get()->showPick, 0);
+}
+
+}  // namespace
+}  // namespace zel::test
+
+namespace zel::test {
+namespace {
+
+// The dark outline pixels of a piece's value digits, as the last frame shows them.
+int DarkPixelsOfValue(WidgetRoom& room, const Wheel& w, const WheelPiece& p) {
+  constexpr double kPi = 3.14159265358979323846;
+  const double rotation = w.current_angle + p.centre_angle;
+  const double t = (270 - rotation) * kPi / 180;
+  int dark = 0;
+  for (size_t i = 0; i < p.digits.size(); ++i) {
+    const double r =
+        p.digit_start_radius - static_cast<double>(i) * WheelPiece::kDigitHeight * p.digit_scale;
+    const double cx = w.x + r * std::cos(t), cy = w.y + r * std::sin(t);
+    for (const Rgb& c : PixelsIn(*room.t, cx - 28, cy - 28, cx + 28, cy + 28))
+      if (c.r + c.g + c.b < 240) ++dark;
+  }
+  return dark;
+}
+
+TEST(PrizeWheel, TheLandedValueStaysLegibleWhileItBlinks) {
+  WidgetRoomSetup s;
+  s.bot_type = 1;
+  s.wheel = std::vector<long long>(15, 1);  // wide cash pieces all round
+  WidgetRoom room(s);
+  room.t->Frame(40);
+  Wheel& w = OpenWheel(room);
+  room.Drag(520, 300, 900, 5);
+  RunToLanding(room, w);
+  const WheelPiece& landed = *w.slots.at(w.taken_index).piece.get();
+  ASSERT_FALSE(landed.digits.empty());
+  // Drawing from here on (the first frame with the shot); lit and dark frames alternate
+  // every 5 frames.
+  ASSERT_TRUE(room.t->Screenshot("widgets_wheel_blink"));
+  ASSERT_EQ(landed.showPick, 1);
+  const int lit = DarkPixelsOfValue(room, w, landed);
+  room.t->Frame(5);
+  ASSERT_EQ(landed.showPick, 0);
+  const int plain = DarkPixelsOfValue(room, w, landed);
+  ASSERT_GT(plain, 50);
+  EXPECT_GE(lit, plain * 8 / 10) << "lit " << lit << ", plain " << plain;
 }
 
 }  // namespace
