@@ -184,7 +184,7 @@ void create_player_buttons(Action_Background& panel, int active_buy_vowel_button
   auto* buy = scene.CreateAt<Buy_Vowel_Button>(px + 54, py + 94);
   auto* spin = scene.CreateAt<Spin_Button>(px + 265, py + 45);
   const bool multiplayer = IsMultiplayer(panel.game().globals);
-  scene.CreateAt<Pass_Button>(px + (multiplayer ? 240 : 383), py + 325);
+  scene.CreateAt<Pass_Button>(px + (multiplayer ? 240 : kSinglePlayerPassX), py + kPassY);
   scene.CreateAt<Solve_Button>(px + 505, py + 94);
   buy->enabled = active_buy_vowel_button;
   if (show_spin_button == 0) spin->enabled = 0;

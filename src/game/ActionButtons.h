@@ -110,6 +110,9 @@ class Pass_Button : public Action_Background_Button {
 
 // Creates buy vowel, spin, pass and solve at their places on the action panel; buy vowel
 // takes the buy flag, spin is disabled when the spin flag is 0.
+// Where the pass button stands on the action panel in single player (the hint button keeps
+// clear of it).
+inline constexpr double kSinglePlayerPassX = 383, kPassY = 325;
 void create_player_buttons(Action_Background& panel, int active_buy_vowel_button,
                            int show_spin_button);
 

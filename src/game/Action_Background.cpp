@@ -108,6 +108,8 @@ void Action_Background::UpdateCaption() {
       prizePanelText = "+1 " + GetString(game(), "prize_panel_hint");
       to_draw_message = choose_letter_;
     }
+    prize_text_scale =
+        BestFitSingleLine(game(), prizePanelText, kFontText, kPrizeTextWidth, 1, kPrizeTextScale);
   } else if (seat->state == SeatActionState::BuyVowelRequested) {
     to_draw_message = buy_vowel_;
   } else if (seat->state == SeatActionState::SolveRequested) {
@@ -137,7 +139,7 @@ void Action_Background::OnDraw(Canvas& canvas) {
   const View& v = scene().view();
   auto& assets = game().assets;
   // The prize panel lies behind the panel and rises above its top edge.
-  const double prize_top = y - kPrizeTop + prizePanelOffset;
+  const double prize_top = this->prize_top();
   if (prizePanelOffset < prize_h_) {
     const double px = v.x + v.w / 2;
     if (assets.HasSprite(kPrizeSprite)) {
@@ -152,8 +154,8 @@ void Action_Background::OnDraw(Canvas& canvas) {
     text.font = kFontText;
     text.halign = HAlign::Center;
     text.valign = VAlign::Middle;
-    text.xscale = text.yscale = kPrizeTextScale;
-    canvas.DrawText(text, prizePanelText, px, prize_top + prize_h_ / 2);
+    text.xscale = text.yscale = prize_text_scale;
+    canvas.DrawText(text, prizePanelText, px, prize_text_y());
   }
 
   const double top = y - current_height * bg_scale;
@@ -177,7 +179,7 @@ void Action_Background::OnDraw(Canvas& canvas) {
   text.xscale = text.yscale = textScale;
   double cx = v.x + v.w / 2;
   if (DetectGameMode(globals()) == GameMode::FacebookGame && seat->isBot != 1) cx += 40;
-  canvas.DrawText(text, to_draw_message, cx, y - kCaptionRise - current_height);
+  canvas.DrawText(text, to_draw_message, cx, caption_y());
 }
 
 }  // namespace zel

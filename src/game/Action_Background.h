@@ -21,7 +21,10 @@ class Action_Background : public GameObject {
   static constexpr double kStripFadeSpeed = 4;  // per second
   static constexpr double kStripHeight = 16;
   static constexpr double kPrizeTop = 98, kPrizeStep = 4;        // units, units per frame
-  static constexpr double kPrizeWidth = 300, kPrizeHeight = 70;  // laid out for this art
+  static constexpr double kPrizeWidth = 460, kPrizeHeight = 98;  // laid out for this art
+  // The prize stands in the tab's upper band; the caption, fitted to fewer units than the
+  // tab is wide, crosses its lower band, so both read on the tab while it is up.
+  static constexpr double kPrizeValueDrop = 30, kPrizeTextWidth = 400;
   static constexpr double kPrizeTextScale = 0.6;
   static constexpr double kCaptionRise = 30, kCaptionWidth = 430;
 
@@ -48,7 +51,13 @@ class Action_Background : public GameObject {
   // down when it has slid away.
   void PrizePanelSlideIn();
   void PrizePanelSlideOut();
+  double prize_width() const { return prize_w_; }
   double prize_height() const { return prize_h_; }
+  // The tab's top edge now, and where the prize and the caption are drawn.
+  double prize_top() const { return y - kPrizeTop + prizePanelOffset; }
+  double prize_text_y() const { return prize_top() + kPrizeValueDrop; }
+  double caption_y() const { return y - kCaptionRise - current_height; }
+  double prize_text_scale = kPrizeTextScale;
 
  private:
   void UpdateCaption();

@@ -29,7 +29,10 @@ void ConsonantsKeyboard::LayOutKeys() {
   double w, h;
   SpriteSizeOr(game(), ConsonantPanel::kSprite, ConsonantPanel::kWidth, ConsonantPanel::kHeight, w,
                h);
-  LayOutRows<ConsonantPanel>(return_consonants_array(game()), y + kFirstRowTop, w, h, kGapX, kGapY);
+  const std::vector<std::string> letters = return_consonants_array(game());
+  LayOutRows<ConsonantPanel>(letters, y + kFirstRowTop, w, h, kGapX, kGapY);
+  ApplyLetterFit(
+      FitLetters(letters, w, h - ConsonantPanel::kFaceDrop, ConsonantPanel::kLetterScale));
   if (SentencePanel* b = board()) {
     for (const std::string& used : b->usedCharacters) {
       if (KeyboardKey* k = KeyOf(used)) {
@@ -103,7 +106,7 @@ void ConsonantPanel::OnStep() {
 void ConsonantPanel::OnDraw(Canvas& canvas) {
   const double a = alpha * keyboardAnimationAlpha;
   DrawFace(canvas, kSprite, kLitSprite, 1, a, highlight * keyboardAnimationAlpha);
-  DrawLetter(canvas, x + key_w / 2, y + key_h / 2, kLetterScale, a);
+  DrawLetter(canvas, a);
 }
 
 }  // namespace zel

@@ -8,9 +8,10 @@ namespace zel {
 // One key of the consonant keyboard: a tap on an available key commits its consonant.
 class ConsonantPanel : public KeyboardKey {
  public:
-  static constexpr double kWidth = 68, kHeight = 96;  // laid out for art of this size
+  static constexpr double kWidth = 68, kHeight = 74;  // laid out for art of this size
+  static constexpr double kFaceDrop = 6;              // the key's flank under its face
   static constexpr double kHighlightFall = 0.06;      // per frame
-  static constexpr double kLetterScale = 0.87;
+  static constexpr double kLetterScale = 0.87;        // at most
   static constexpr const char* kSprite = "spr_key_consonant";
   static constexpr const char* kLitSprite = "spr_key_consonant_lit";
 
@@ -32,7 +33,8 @@ class ConsonantPanel : public KeyboardKey {
 // Either way the keyboard then slides away and shows the letter report.
 class ConsonantsKeyboard : public GameKeyboard {
  public:
-  static constexpr double kFirstRowTop = 67;
+  // The rows stand high on the bar: the hint button's band at its foot stays free.
+  static constexpr double kFirstRowTop = 22;
   static constexpr double kGapX = 12, kGapY = 14;
 
   // What the commit found, kept for the letter report.

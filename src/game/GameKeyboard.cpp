@@ -6,6 +6,7 @@
 #include "core/Language.h"
 #include "core/services/OnlineClient.h"
 #include "engine/Canvas.h"
+#include "engine/TextInk.h"
 #include "game/GameRoomLayout.h"
 #include "game/Game_Controller.h"
 #include "game/KeyboardArt.h"
@@ -83,15 +84,20 @@ void KeyboardKey::DrawFace(Canvas& canvas, const std::string& art, const std::st
   DrawKeyFace(canvas, x, y, key_w, key_h, kKeyFaceColour, face_alpha, lit_alpha);
 }
 
-void KeyboardKey::DrawLetter(Canvas& canvas, double cx, double cy, double scale, double a) {
-  if (a <= 0) return;
+TextStyle KeyboardKey::LetterStyle() const {
   TextStyle text;
   text.font = get_fnt_Lato_Heavy_90px(game());
   text.halign = HAlign::Center;
   text.valign = VAlign::Middle;
-  text.xscale = text.yscale = scale;
+  text.xscale = text.yscale = letter_scale;
+  return text;
+}
+
+void KeyboardKey::DrawLetter(Canvas& canvas, double a) {
+  if (a <= 0) return;
+  TextStyle text = LetterStyle();
   text.alpha = a;
-  canvas.DrawText(text, character, cx, cy + kHeavyCapsDrop * scale);
+  canvas.DrawText(text, character, letter_x(), letter_y());
 }
 
 // --- KeyboardButton ---
@@ -107,7 +113,8 @@ void KeyboardButton::OnCreate() {
   }
   SetHitBox(0, 0, w_, h_);
   label = GetString(game(), LabelId());
-  labelScale = BestFitSingleLine(game(), label, kFontText, kLabelWidth, 1, 1);
+  labelScale = BestFitSingleLine(game(), label, kFontText,
+                                 std::min(kLabelWidth, w_ - 2 * kLabelInset), 1, 1);
 }
 
 bool KeyboardButton::InputAllowed() {
@@ -141,14 +148,19 @@ void KeyboardButton::OnDraw(Canvas& canvas) {
     const Color face = isPressed ? MixColour(Face(), Color::Black(), 0.25) : Face();
     DrawKeyFace(canvas, x, y, w_, h_, face, a, 0);
   }
+  TextStyle text = LabelStyle();
+  text.alpha = a;
+  canvas.DrawText(text, label, x + w_ / 2, y + h_ / 2);
+}
+
+TextStyle KeyboardButton::LabelStyle() const {
   TextStyle text;
   text.font = kFontText;
   text.halign = HAlign::Center;
   text.valign = VAlign::Middle;
   text.color = labelColour;
   text.xscale = text.yscale = labelScale;
-  text.alpha = a;
-  canvas.DrawText(text, label, x + w_ / 2, y + h_ / 2);
+  return text;
 }
 
 // --- GameKeyboard ---
@@ -200,6 +212,40 @@ void GameKeyboard::LockAll() {
       k->isPressed = 0;
     } else if (auto* b = dynamic_cast<KeyboardButton*>(h.get())) {
       b->steeringEnabled = 0;
+    }
+  }
+}
+
+GameKeyboard::LetterFit GameKeyboard::FitLetters(const std::vector<std::string>& letters, double w,
+                                                 double h, double max_scale) {
+  TextStyle style;
+  style.font = get_fnt_Lato_Heavy_90px(game());
+  style.halign = HAlign::Center;
+  style.valign = VAlign::Middle;
+  double half_w = 0, top = 0, bottom = 0;
+  bool any = false;
+  for (const std::string& letter : letters) {
+    const InkBox ink = MeasureTextInk(game().assets, style, letter);
+    if (ink.empty) continue;
+    half_w = std::max({half_w, -ink.left, ink.right});
+    top = any ? std::min(top, ink.top) : ink.top;
+    bottom = any ? std::max(bottom, ink.bottom) : ink.bottom;
+    any = true;
+  }
+  LetterFit fit;
+  fit.scale = max_scale;
+  if (any && half_w > 0) fit.scale = std::min(fit.scale, (w / 2 - kLetterMargin) / half_w);
+  if (any && bottom > top)
+    fit.scale = std::min(fit.scale, (h - 2 * kLetterMargin) / (bottom - top));
+  fit.dy = h / 2 - fit.scale * (top + bottom) / 2;
+  return fit;
+}
+
+void GameKeyboard::ApplyLetterFit(const LetterFit& fit, double top) {
+  for (const auto& hk : letterPanels) {
+    if (KeyboardKey* k = hk.get()) {
+      k->letter_scale = fit.scale;
+      k->letter_dy = top + fit.dy;
     }
   }
 }

@@ -34,6 +34,9 @@ class KeyboardKey : public PressTracker, public KeyboardPart {
   bool lock_animation = false;  // the committed key dims
   bool fade_out = false;        // a key whose letter the board uncovered dims
   double key_w = 0, key_h = 0;  // at the key's scale
+  // The letter's size and the height of its line below the key's top: one pair for every
+  // key of a keyboard, fitted by GameKeyboard::FitLetters.
+  double letter_scale = 0.87, letter_dy = 0;
   Handle<GameKeyboard> keyboard;
 
   void OnCreate() override;
@@ -42,6 +45,10 @@ class KeyboardKey : public PressTracker, public KeyboardPart {
   void SetSize(double w, double h);
   // Marks the key used, as the board does for a letter it uncovers.
   void MarkUsed();
+  // How and where the key writes its letter.
+  TextStyle LetterStyle() const;
+  double letter_x() const { return x + key_w / 2; }
+  double letter_y() const { return y + letter_dy; }
 
  protected:
   bool NetworkPopupOpen();
@@ -53,7 +60,7 @@ class KeyboardKey : public PressTracker, public KeyboardPart {
   // Draws the key's art (or its plain face) at the given strengths.
   void DrawFace(Canvas& canvas, const std::string& art, const std::string& lit_art, double scale,
                 double face_alpha, double lit_alpha);
-  void DrawLetter(Canvas& canvas, double cx, double cy, double scale, double a);
+  void DrawLetter(Canvas& canvas, double a);
 };
 
 // The OK and Cancel buttons of the vowel and solving keyboards: kit buttons that show
@@ -61,8 +68,9 @@ class KeyboardKey : public PressTracker, public KeyboardPart {
 // starts inactive and turns active once there is something to commit.
 class KeyboardButton : public SwitchableSpriteButton, public KeyboardPart {
  public:
-  static constexpr double kWidth = 200, kHeight = 80;  // laid out for art of this size
+  static constexpr double kWidth = 150, kHeight = 80;  // laid out for art of this size
   static constexpr double kLabelWidth = 145;
+  static constexpr double kLabelInset = 14;      // a label never runs into the rounded ends
   static constexpr double kStrengthStep = 0.06;  // per frame
   static constexpr Color kInactiveLabel = Color::Rgb(115, 90, 125);
   static constexpr Color kActiveLabel = Color::Rgb(229, 92, 32);
@@ -85,6 +93,7 @@ class KeyboardButton : public SwitchableSpriteButton, public KeyboardPart {
   void SetReady(bool ready);
   double width() const { return w_; }
   double height() const { return h_; }
+  TextStyle LabelStyle() const;
 
  protected:
   virtual void Act() = 0;
@@ -132,6 +141,19 @@ class GameKeyboard : public GameObject {
   const Handle<Player>& owner() const { return owner_; }
   // A key finished dimming after its commit.
   virtual void LockAnimationEnded() {}
+
+  // One size and one line for all the letters of a keyboard: the largest scale, up to
+  // `max_scale`, at which the ink of every letter, centred, keeps `kLetterMargin` inside a
+  // box of w × h, with the line set so that their inks together sit in the box's middle.
+  struct LetterFit {
+    double scale = 1;
+    double dy = 0;  // the letters' line, below the box's top
+  };
+  static constexpr double kLetterMargin = 4;
+  LetterFit FitLetters(const std::vector<std::string>& letters, double w, double h,
+                       double max_scale);
+  // Gives every letter key the fit, its line `top` below the key's top.
+  void ApplyLetterFit(const LetterFit& fit, double top = 0);
 
  protected:
   // Places keys of `letters` in centred rows from `top`, row i at top + i × (h + gap_y).

@@ -8,6 +8,7 @@
 #include "engine/Canvas.h"
 #include "engine/Constants.h"
 #include "game/ActionButtons.h"
+#include "game/Action_Background.h"
 #include "game/GameRoomLayout.h"
 #include "game/Game_Controller.h"
 #include "game/HintDraw.h"
@@ -27,14 +28,21 @@ void Hint_Button::OnCreate() {
   // Above the keyboards, so it stays usable while one is open; below the wheel.
   depth = GameRoomDepth::Keyboards + 1;
   initialPosX = targetPosX = x;
-  const View& v = scene().view();
-  centerPosX = v.x + v.w / 2;
+  double right = kWidth / 2;
   if (const SpriteInfo* art = game().assets.Sprite(kSprite); art && art->width > 0) {
-    SetHitBox(-art->origin_x, -art->origin_y, art->width - art->origin_x,
-              art->height - art->origin_y);
+    right = art->width - art->origin_x;
+    SetHitBox(-art->origin_x, -art->origin_y, right, art->height - art->origin_y);
   } else {
     SetHitBox(-kWidth / 2, 0, kWidth / 2, kHeight);
   }
+  // Toward the middle of the view, between a keyboard's Cancel and OK, but only so far
+  // that it stays clear of the pass button, which fades in again while the hint button
+  // slides back.
+  const View& v = scene().view();
+  const Game_Controller* c = scene().First<Game_Controller>();
+  const double panel_x = c && c->actionBackground.get() ? c->actionBackground.get()->x : v.x;
+  centerPosX = std::min(v.x + v.w / 2, panel_x + kSinglePlayerPassX - kClearance - right);
+  centerPosX = std::max(centerPosX, initialPosX);
   RestartReminder();
 }
 

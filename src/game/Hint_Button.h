@@ -6,8 +6,9 @@ namespace zel {
 // The hint button of single player, on the human's turns. A hint uncovers every hidden cell
 // of one letter drawn from the hidden cells; it is free, unlimited, no seat action, and the
 // turn goes on. While the player has never used a hint the button pulses as a reminder after
-// ten seconds without a key or action-button press. It slides to the middle of the screen
-// while a keyboard is open so it stays at hand between the keyboard's OK and Cancel.
+// ten seconds without a key or action-button press. It slides toward the middle of the
+// screen while a keyboard is open so it stays at hand between the keyboard's OK and Cancel;
+// the keyboards keep their keys above its band at the foot of the bar.
 //
 // Its place is the top centre of its art.
 class Hint_Button : public PressTracker {
@@ -21,6 +22,7 @@ class Hint_Button : public PressTracker {
   static constexpr double kPulseGap = 2;                // seconds from a peak to the next rise
   static constexpr double kTopSpeed = 7;                // units per frame
   static constexpr double kSpeedRange = 6.9;
+  static constexpr double kClearance = 6;  // units kept free around the pass button
   static constexpr int kReminderTimer = 0;
 
   double fade = 0;

@@ -33,8 +33,10 @@ void SolvingKeyboard::LayOutKeys() {
                SolvingKeyboardPanel::kHeight, w, h);
   SpriteSizeOr(game(), BackspacePanel::kSprite, BackspacePanel::kWidth,
                SolvingKeyboardPanel::kHeight, bw, bh);
-  LayOutRows<SolvingKeyboardPanel>(return_full_letters_array(game()), y + kFirstRowTop, w, h, kGap,
-                                   kGap, kGap + bw);
+  const std::vector<std::string> letters = return_full_letters_array(game());
+  LayOutRows<SolvingKeyboardPanel>(letters, y + kFirstRowTop, w, h, kGap, kGap, kGap + bw);
+  ApplyLetterFit(FitLetters(letters, w, h - SolvingKeyboardPanel::kFaceDrop,
+                            SolvingKeyboardPanel::kLetterScale));
   if (SentencePanel* b = board()) {
     for (const std::string& used : b->usedCharacters) {
       if (KeyboardKey* k = KeyOf(used)) {
@@ -144,7 +146,7 @@ void SolvingKeyboardPanel::OnStep() {
 void SolvingKeyboardPanel::OnDraw(Canvas& canvas) {
   const double a = alpha * keyboardAnimationAlpha;
   DrawFace(canvas, kSprite, kLitSprite, 1, a, alpha * highlight * keyboardAnimationAlpha);
-  DrawLetter(canvas, x + key_w / 2, y + key_h / 2, kLetterScale, a);
+  DrawLetter(canvas, a);
 }
 
 void BackspacePanel::OnClick() {

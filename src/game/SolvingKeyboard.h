@@ -7,9 +7,10 @@ namespace zel {
 // board's cursor.
 class SolvingKeyboardPanel : public KeyboardKey {
  public:
-  static constexpr double kWidth = 66, kHeight = 72;  // laid out for art of this size
+  static constexpr double kWidth = 66, kHeight = 68;  // laid out for art of this size
+  static constexpr double kFaceDrop = 5;              // the key's flank under its face
   static constexpr double kHighlightFall = 0.06;      // per frame
-  static constexpr double kLetterScale = 0.87;
+  static constexpr double kLetterScale = 0.87;        // at most
   static constexpr const char* kSprite = "spr_key_solving";
   static constexpr const char* kLitSprite = "spr_key_solving_lit";
 

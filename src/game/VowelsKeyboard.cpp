@@ -29,6 +29,9 @@ void VowelsKeyboard::LayOutKeys() {
   SpriteSizeOr(game(), VowelPanel::kSprite, VowelPanel::kWidth, VowelPanel::kHeight, w, h);
   const double top = pt ? y + 60 : LettersInRow.size() >= 2 ? y + 22 : y + 97;
   LayOutRows<VowelPanel>(return_vowels_array(game()), top, w * s, h * s, kGapX * s, kGapY);
+  const double tag_top = VowelPanel::kPriceTagTop * s;
+  ApplyLetterFit(
+      FitLetters(return_vowels_array(game()), w * s, tag_top - VowelPanel::kLetterAboveTag, s));
   SentencePanel* b = board();
   for (const auto& hk : letterPanels) {
     auto* key = dynamic_cast<VowelPanel*>(hk.get());
@@ -111,7 +114,6 @@ void VowelPanel::OnCreate() {
 }
 
 void VowelPanel::ApplyScale() {
-  letter_dy = kLetterTop * scale;
   price_dy = kPriceTop * scale;
 }
 
@@ -145,15 +147,25 @@ void VowelPanel::OnStep() {
 void VowelPanel::OnDraw(Canvas& canvas) {
   const double a = alpha * keyboardAnimationAlpha;
   DrawFace(canvas, kSprite, kGlowSprite, scale, a, keyboardAnimationAlpha * highlight);
-  DrawLetter(canvas, x + key_w / 2, y + letter_dy, scale, a);
+  DrawLetter(canvas, a);
   if (a <= 0) return;
+  TextStyle text = PriceStyle();
+  text.alpha = a;
+  canvas.DrawText(text, PriceText(), x + key_w / 2, y + price_dy);
+}
+
+TextStyle VowelPanel::PriceStyle() const {
   TextStyle text;
   text.font = kFontText;
   text.halign = HAlign::Center;
   text.valign = VAlign::Middle;
-  text.xscale = text.yscale = kPriceScale * scale;
-  text.alpha = a;
-  canvas.DrawText(text, std::to_string(vowelPrice) + currency_suffix, x + key_w / 2, y + price_dy);
+  text.xscale = text.yscale = BestFitSingleLine(game(), PriceText(), text.font, kPriceWidth * scale,
+                                                1, kPriceScale * scale);
+  return text;
+}
+
+std::string VowelPanel::PriceText() const {
+  return std::to_string(vowelPrice) + currency_suffix;
 }
 
 // --- OK and Cancel ---

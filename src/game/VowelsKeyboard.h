@@ -8,16 +8,20 @@ namespace zel {
 // One vowel key with its price. A tap selects it (the glow moves to it); OK buys it.
 class VowelPanel : public KeyboardKey {
  public:
-  static constexpr double kWidth = 100, kHeight = 130;  // laid out for art of this size
+  static constexpr double kWidth = 100, kHeight = 120;  // laid out for art of this size
   static constexpr double kHighlightRise = 0.07, kHighlightFall = 0.09;  // per frame
-  static constexpr double kLetterTop = 50, kPriceTop = 115, kPriceScale = 0.55;
+  // The price is written on a tag across the key's foot; the letter fills the face above
+  // the tag, clear of it. At the key's scale.
+  static constexpr double kPriceTop = 104, kPriceScale = 0.55;
+  static constexpr double kPriceTagTop = 92.5, kLetterAboveTag = 2;
+  static constexpr double kPriceWidth = 72;  // a longer price shrinks to stay on its tag
   static constexpr const char* kSprite = "spr_key_vowel";
   static constexpr const char* kGlowSprite = "spr_key_vowel_glow";
 
   double scale = 1;
   int vowelPrice = 0;
   std::string currency_suffix;
-  double letter_dy = kLetterTop, price_dy = kPriceTop;
+  double price_dy = kPriceTop;
 
   void OnCreate() override;
   void OnStep() override;
@@ -28,6 +32,9 @@ class VowelPanel : public KeyboardKey {
 
   void RestartHintReminder();
   void ApplyScale();
+  // How and where the key writes its price.
+  TextStyle PriceStyle() const;
+  std::string PriceText() const;
 
  protected:
   // Lit from the press on; a release selects the key and it stays lit, the finger leaving

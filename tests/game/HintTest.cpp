@@ -269,7 +269,10 @@ TEST(Hints, TheButtonSlidesToTheCentreWhileAKeyboardIsOpenAndBack) {
   Room room = SinglePlayer();
   Hint_Button& h = ShownHintButton(room);
   const double home = room.ctl().hint_button_x;
-  const double centre = room.t->game().engine.scene().view().w / 2;
+  // Toward the middle, as far as the pass button leaves room (checked by the layout test).
+  const double centre = h.centerPosX;
+  ASSERT_GT(centre, home);
+  ASSERT_LE(centre, room.t->game().engine.scene().view().w / 2);
   ASSERT_EQ(h.x, home);
   Solve_Button* solve = room.t->Find<Solve_Button>();
   ASSERT_NE(solve, nullptr);
@@ -289,7 +292,7 @@ TEST(Hints, TheButtonSlidesToTheCentreWhileAKeyboardIsOpenAndBack) {
   EXPECT_GT(xs.at(0) - home, 6.9);  // 7 a frame at first
   EXPECT_GT(xs.at(10) - home, 0.5 * (centre - home));
   EXPECT_LT(xs.back() - xs[xs.size() - 2], 0.15);  // the last units crawl at about 0.1
-  EXPECT_GT(xs.size(), 50u);
+  EXPECT_GT(xs.size(), 30u);
   EXPECT_LT(xs.size(), 90u);
   room.t->Frame(10);
   EXPECT_EQ(h.x, centre);

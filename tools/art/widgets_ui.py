@@ -130,7 +130,7 @@ def make_key(W, H, face, r, drop, lit=False, sparkle=True):
 
 def make_vowel_key(lit):
     """A tall key: the letter on the upper face, the price on a tag across its foot."""
-    W, H = 100, 130
+    W, H = 100, 120
     face = KEY_GOLD if lit else KEY_PURPLE
     svg = Svg(W, H)
     x, y, w, h = key_body(svg, W, H, face, 18, 6, lit=lit)
@@ -140,8 +140,8 @@ def make_vowel_key(lit):
         svg.add(twinkle(x + 12, y + 74, 4, 0.8))
     else:
         svg.add(circle(x + 11, y + 11, 3, fill=WHITE, fill_opacity=0.7))
-    # The price tag: centred on the line the price is written on (115).
-    tx, ty, tw, th = 12, 103.5, W - 24, 23
+    # The price tag: centred on the line the price is written on (104).
+    tx, ty, tw, th = 12, 104 - 11.5, W - 24, 23
     tag_fill = ("#B86A00", "#8F4E00") if lit else ("#4A1F86", "#33135F")
     svg.add(rect(tx, ty, tw, th, rx=th / 2, stroke=INK, stroke_width=2.5,
                  fill=svg.vert(ty, ty + th, [(0, tag_fill[0]), (1, tag_fill[1])])))
@@ -158,7 +158,7 @@ def backspace_arrow_d(cx, cy, s):
 
 
 def make_backspace(lit):
-    W, H = 120, 72
+    W, H = 120, 68
     face = KEY_GOLD if lit else KEY_RED
     svg = Svg(W, H)
     x, y, w, h = key_body(svg, W, H, face, 16, 6, lit=lit)
@@ -177,7 +177,7 @@ def make_backspace(lit):
 def make_keyboard_button(face, pressed_face, pressed):
     """OK and Cancel: a light face so the game's orange label reads on it. Pressed, the
     face sits lower on a shorter flank and is a little darker."""
-    W, H = 200, 80
+    W, H = 150, 80
     svg = Svg(W, H)
     sw, r, drop = 3.5, 24, 7
     m = sw / 2.0
@@ -281,7 +281,9 @@ def make_badge():
 
 
 def make_prize_panel():
-    W, H = 300, 70
+    # Wide and tall enough to frame the prize and, under it, the caption of the bar; its
+    # foot meets the bar's top edge, so it hides wholly behind the bar when lowered.
+    W, H = 460, 98
     svg = Svg(W, H)
     sw = 3.5
     m = sw / 2.0
@@ -547,12 +549,12 @@ TOP_LEFT = [
 
 def sprites():
     out = {
-        "spr_key_consonant": make_key(68, 96, KEY_BLUE, 15, 6),
-        "spr_key_consonant_lit": make_key(68, 96, KEY_GOLD, 15, 6, lit=True),
+        "spr_key_consonant": make_key(68, 74, KEY_BLUE, 15, 6),
+        "spr_key_consonant_lit": make_key(68, 74, KEY_GOLD, 15, 6, lit=True),
         "spr_key_vowel": make_vowel_key(False),
         "spr_key_vowel_glow": make_vowel_key(True),
-        "spr_key_solving": make_key(66, 72, KEY_SKY, 14, 5),
-        "spr_key_solving_lit": make_key(66, 72, KEY_GOLD, 14, 5, lit=True),
+        "spr_key_solving": make_key(66, 68, KEY_SKY, 14, 5),
+        "spr_key_solving_lit": make_key(66, 68, KEY_GOLD, 14, 5, lit=True),
         "spr_key_backspace": make_backspace(False),
         "spr_key_backspace_lit": make_backspace(True),
         "spr_keyboard_ok": make_keyboard_button(OK_YELLOW, OK_YELLOW_PRESSED, False),
@@ -588,7 +590,7 @@ def main():
     for name in sorted(art):
         write_svg(folder, name, art[name])
     origins = [(name, (0, 0)) for name in TOP_LEFT]
-    origins.append(("spr_prize_panel", (150, 0)))
+    origins.append(("spr_prize_panel", (230, 0)))
     write_origins(folder, "widgets_ui.ini", [
         "Keys, keyboard buttons, action buttons, the count badge and the seat strips are",
         "placed by their top-left corner; the prize tab hangs from the middle of its top",
