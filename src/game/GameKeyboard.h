@@ -134,6 +134,9 @@ class GameKeyboard : public GameObject {
   virtual bool greys_used_letters() const { return true; }
   // The board uncovered that letter while the keyboard stands.
   void MarkLetterUsed(const std::string& letter);
+  // What the keyboard does when the board uncovers a letter while it stands (a hint): by
+  // default it greys that letter's key.
+  virtual void LetterUncovered(const std::string& letter) { MarkLetterUsed(letter); }
   KeyboardKey* KeyOf(const std::string& letter) const;
   // Every key and button stops reacting.
   void LockAll();

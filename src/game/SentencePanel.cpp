@@ -182,15 +182,21 @@ int SentencePanel::MatchLetter(bool draw_at_once) {
       slotsToUncover.emplace_back(c);
     }
   }
-  GreyKeys(letterToUncover);
+  // The cursor never rests on a cell just uncovered: it moves on to the next free cell,
+  // as after a typed letter.
+  if (SentenceSlot* cursor = highlightedSlot.get(); cursor && cursor->isGuessed == 1) {
+    cursor->isHighlighted = 0;
+    highlightedSlot = Handle<SentenceSlot>();
+    HighlightFirstFreeSlot();
+  }
   usedCharacters.push_back(letterToUncover);
   RecountHiddenLetters();
+  GreyKeys(letterToUncover);
   return found;
 }
 
 void SentencePanel::GreyKeys(const std::string& letter) {
-  for (GameKeyboard* k : scene().All<GameKeyboard>())
-    if (k->greys_used_letters()) k->MarkLetterUsed(letter);
+  for (GameKeyboard* k : scene().All<GameKeyboard>()) k->LetterUncovered(letter);
 }
 
 void SentencePanel::UncoverLetter() {

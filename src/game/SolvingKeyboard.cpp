@@ -74,6 +74,14 @@ int SolvingKeyboard::FreeCells() const {
   return n;
 }
 
+void SolvingKeyboard::LetterUncovered(const std::string&) {
+  // The board has moved its cursor past the cells it uncovered; OK follows what is left to
+  // type, unless the keyboard is already locked by its own OK or Cancel.
+  SolvingKeyboardCancelButton* cancel = cancelButton.get();
+  SolvingKeyboardOkButton* ok = okButton.get();
+  if (cancel && cancel->steeringEnabled == 1 && ok) ok->SetReady(FreeCells() == 0);
+}
+
 void SolvingKeyboard::TypeLetter(const std::string& letter) {
   SentencePanel* b = board();
   if (!b) return;

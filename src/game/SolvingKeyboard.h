@@ -83,6 +83,7 @@ class SolvingKeyboard : public GameKeyboard {
   Handle<SolvingKeyboardCancelButton> cancelButton;
 
   bool greys_used_letters() const override { return false; }
+  void LetterUncovered(const std::string& letter) override;
   void OnCreate() override;
   void OnTimer(int n) override;
   void LayOutKeys();

@@ -54,6 +54,17 @@ void VowelsKeyboard::PlaceOkCancelButtons() {
   cancelButton = cancel;
 }
 
+void VowelsKeyboard::LetterUncovered(const std::string& letter) {
+  VowelPanel* selected = SelectedKey();
+  GameKeyboard::LetterUncovered(letter);
+  // A vowel the board has just shown is no longer for sale: the selection and OK go with
+  // it, unless the keyboard is already locked by its own OK or Cancel.
+  VowelsKeyboardCancelButton* cancel = cancelButton.get();
+  if (!selected || selected->character != letter || !cancel || cancel->steeringEnabled != 1) return;
+  highlightedPanelId = 0;
+  if (VowelsKeyboardOkButton* ok = okButton.get()) ok->SetReady(false);
+}
+
 VowelPanel* VowelsKeyboard::SelectedKey() const {
   if (highlightedPanelId <= 0 || highlightedPanelId > static_cast<int>(letterPanels.size()))
     return nullptr;

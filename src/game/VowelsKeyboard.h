@@ -89,6 +89,7 @@ class VowelsKeyboard : public GameKeyboard {
 
   void OnCreate() override;
   void OnTimer(int n) override;
+  void LetterUncovered(const std::string& letter) override;
   void LayOutKeys();
   void PlaceOkCancelButtons();
   void Select(VowelPanel& key);

@@ -6,11 +6,15 @@
 #include "GameRoomFixture.h"
 #include "engine/Constants.h"
 #include "game/ActionButtons.h"
+#include "game/Action_Background.h"
 #include "game/HintDraw.h"
 #include "game/Hint_Button.h"
+#include "game/SolvingKeyboard.h"
 #include "game/Tickets_Panel.h"
+#include "game/VowelsKeyboard.h"
 #include "game/Wheel.h"
 #include "game/Win_Panel.h"
+#include "support/Touch.h"
 
 namespace zel::test {
 namespace {
@@ -356,6 +360,96 @@ TEST(TicketCounter, BumpsUpWhenTheCountGrewElseDownThenSettles) {
     EXPECT_EQ(counter.mark_offset_y, 0);
     EXPECT_FALSE(counter.bump_up || counter.bump_down);
   }
+}
+
+}  // namespace
+}  // namespace zel::test
+
+namespace zel::test {
+namespace {
+
+// Shows every letter but the given ones, and stands the action buttons again for the
+// human, now with money for vowels.
+void HideOnly(Room& room, const std::vector<std::string>& hidden) {
+  SentencePanel& b = room.board();
+  std::vector<std::string> shown;
+  for (SentenceSlot* c : b.Cells())
+    if (std::find(hidden.begin(), hidden.end(), c->character) == hidden.end() &&
+        std::find(shown.begin(), shown.end(), c->character) == shown.end())
+      shown.push_back(c->character);
+  for (const std::string& l : shown) {
+    b.letterToUncover = l;
+    b.UncoverLetterAtOnce();
+  }
+  room.seat(0).currentMoney = 1000;
+  room.ctl().active_buy_vowel_button = 1;
+  for (auto* btn : room.t->game().engine.scene().All<Action_Background_Button>()) btn->Destroy();
+  create_player_buttons(*room.ctl().actionBackground.get(), 1, 1);
+}
+
+template <class B>
+void TapButtonWhenShown(Room& room) {
+  B* b = room.t->Find<B>();
+  ASSERT_NE(b, nullptr);
+  room.t->RunUntil([&] { return b->faded_in(); }, 60);
+  TapOn(*room.t, b);
+}
+
+template <class K>
+K& OpenedKeyboard(Room& room) {
+  room.t->RunUntil(
+      [&] {
+        K* k = room.t->Find<K>();
+        return k && !k->animatingKeyboardSlideIn;
+      },
+      600);
+  return *room.t->Find<K>();
+}
+
+// A hint that shows the vowel selected on the open vowel keyboard takes the selection and
+// OK with it: OK then buys nothing.
+TEST(HintsOverKeyboards, AHintShowingTheSelectedVowelDropsTheSelectionAndOk) {
+  Room room = SinglePlayer("ALA MA#KOTA I PSA");
+  HideOnly(room, {"A", "P"});
+  TapButtonWhenShown<Buy_Vowel_Button>(room);
+  VowelsKeyboard& kb = OpenedKeyboard<VowelsKeyboard>(room);
+  TapOn(*room.t, kb.KeyOf("A"));
+  ASSERT_NE(kb.highlightedPanelId, 0);
+  ASSERT_EQ(kb.okButton.get()->steeringEnabled, 1);
+  Hint_Button& h = ShownHintButton(room);
+  TapOn(*room.t, &h);
+  // The seeded draw takes A, the likelier letter (five cells to one).
+  ASSERT_EQ(room.board().letterToUncover, "A");
+  EXPECT_EQ(kb.highlightedPanelId, 0);
+  EXPECT_EQ(kb.okButton.get()->steeringEnabled, 0);
+  const long long money = room.seat(0).currentMoney;
+  TapOn(*room.t, kb.okButton.get());
+  room.t->Frame(30);
+  EXPECT_EQ(room.seat(0).currentMoney, money);
+  EXPECT_EQ(room.t->CountOf<VowelsKeyboard>(), 1);
+}
+
+// A hint that shows the cell under the solving cursor moves the cursor on to the next free
+// cell, so the next typed letter lands there.
+TEST(HintsOverKeyboards, AHintShowingTheCursorCellMovesTheCursorOn) {
+  Room room = SinglePlayer("KOK KOK#KOKA");
+  HideOnly(room, {"K", "A"});
+  TapButtonWhenShown<Solve_Button>(room);
+  SolvingKeyboard& kb = OpenedKeyboard<SolvingKeyboard>(room);
+  SentencePanel& b = room.board();
+  std::vector<SentenceSlot*> cells = b.Cells();
+  ASSERT_EQ(b.highlightedSlot.get(), cells.front());
+  Hint_Button& h = ShownHintButton(room);
+  TapOn(*room.t, &h);
+  ASSERT_EQ(b.letterToUncover, "K");  // the seeded draw: six cells of K to one of A
+  SentenceSlot* last = cells.back();
+  ASSERT_EQ(last->character, "A");
+  EXPECT_EQ(b.highlightedSlot.get(), last);
+  EXPECT_EQ(cells.front()->isHighlighted, 0);
+  TapOn(*room.t, kb.KeyOf("A"));
+  EXPECT_EQ(last->solvingCharacter, "A");
+  EXPECT_EQ(cells.front()->solvingCharacter, "");
+  EXPECT_EQ(kb.okButton.get()->steeringEnabled, 1);
 }
 
 }  // namespace
