@@ -23,6 +23,7 @@ struct RoomSetup {
   std::string player_name;
   std::string os = "desktop";
   bool draw = false;
+  std::uint64_t seed = 12345;
 };
 
 class Room {
@@ -31,6 +32,7 @@ class Room {
     TestGame::Options o;
     o.os = setup.os;
     o.draw = setup.draw;
+    o.seed = setup.seed;
     o.data_dir = CopyDataWithSentence(data_, "pl", setup.sentence, setup.hint);
     o.wire = [](Game& g) { WireDesktop(g); };
     t = std::make_unique<TestGame>(o);

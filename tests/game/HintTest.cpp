@@ -409,47 +409,62 @@ K& OpenedKeyboard(Room& room) {
 // A hint that shows the vowel selected on the open vowel keyboard takes the selection and
 // OK with it: OK then buys nothing.
 TEST(HintsOverKeyboards, AHintShowingTheSelectedVowelDropsTheSelectionAndOk) {
-  Room room = SinglePlayer("ALA MA#KOTA I PSA");
-  HideOnly(room, {"A", "P"});
-  TapButtonWhenShown<Buy_Vowel_Button>(room);
-  VowelsKeyboard& kb = OpenedKeyboard<VowelsKeyboard>(room);
-  TapOn(*room.t, kb.KeyOf("A"));
-  ASSERT_NE(kb.highlightedPanelId, 0);
-  ASSERT_EQ(kb.okButton.get()->steeringEnabled, 1);
-  Hint_Button& h = ShownHintButton(room);
-  TapOn(*room.t, &h);
-  // The seeded draw takes A, the likelier letter (five cells to one).
-  ASSERT_EQ(room.board().letterToUncover, "A");
-  EXPECT_EQ(kb.highlightedPanelId, 0);
-  EXPECT_EQ(kb.okButton.get()->steeringEnabled, 0);
-  const long long money = room.seat(0).currentMoney;
-  TapOn(*room.t, kb.okButton.get());
-  room.t->Frame(30);
-  EXPECT_EQ(room.seat(0).currentMoney, money);
-  EXPECT_EQ(room.t->CountOf<VowelsKeyboard>(), 1);
+  for (std::uint64_t seed = 1;; ++seed) {
+    ASSERT_LE(seed, 12u) << "no seed drew the selected vowel";
+    RoomSetup setup;
+    setup.sentence = "ALA MA#KOTA I PSA";
+    setup.bot_type = 1;
+    setup.seed = seed;
+    Room room(setup);
+    HideOnly(room, {"A", "P"});  // five cells of A, one of P
+    TapButtonWhenShown<Buy_Vowel_Button>(room);
+    VowelsKeyboard& kb = OpenedKeyboard<VowelsKeyboard>(room);
+    TapOn(*room.t, kb.KeyOf("A"));
+    ASSERT_NE(kb.highlightedPanelId, 0);
+    ASSERT_EQ(kb.okButton.get()->steeringEnabled, 1);
+    Hint_Button& h = ShownHintButton(room);
+    TapOn(*room.t, &h);
+    if (room.board().letterToUncover != "A") continue;
+    EXPECT_EQ(kb.highlightedPanelId, 0);
+    EXPECT_EQ(kb.okButton.get()->steeringEnabled, 0);
+    const long long money = room.seat(0).currentMoney;
+    TapOn(*room.t, kb.okButton.get());
+    room.t->Frame(30);
+    EXPECT_EQ(room.seat(0).currentMoney, money);
+    EXPECT_EQ(room.t->CountOf<VowelsKeyboard>(), 1);
+    break;
+  }
 }
 
 // A hint that shows the cell under the solving cursor moves the cursor on to the next free
 // cell, so the next typed letter lands there.
 TEST(HintsOverKeyboards, AHintShowingTheCursorCellMovesTheCursorOn) {
-  Room room = SinglePlayer("KOK KOK#KOKA");
-  HideOnly(room, {"K", "A"});
-  TapButtonWhenShown<Solve_Button>(room);
-  SolvingKeyboard& kb = OpenedKeyboard<SolvingKeyboard>(room);
-  SentencePanel& b = room.board();
-  std::vector<SentenceSlot*> cells = b.Cells();
-  ASSERT_EQ(b.highlightedSlot.get(), cells.front());
-  Hint_Button& h = ShownHintButton(room);
-  TapOn(*room.t, &h);
-  ASSERT_EQ(b.letterToUncover, "K");  // the seeded draw: six cells of K to one of A
-  SentenceSlot* last = cells.back();
-  ASSERT_EQ(last->character, "A");
-  EXPECT_EQ(b.highlightedSlot.get(), last);
-  EXPECT_EQ(cells.front()->isHighlighted, 0);
-  TapOn(*room.t, kb.KeyOf("A"));
-  EXPECT_EQ(last->solvingCharacter, "A");
-  EXPECT_EQ(cells.front()->solvingCharacter, "");
-  EXPECT_EQ(kb.okButton.get()->steeringEnabled, 1);
+  for (std::uint64_t seed = 1;; ++seed) {
+    ASSERT_LE(seed, 12u) << "no seed drew the cursor's letter";
+    RoomSetup setup;
+    setup.sentence = "KOK KOK#KOKA";
+    setup.bot_type = 1;
+    setup.seed = seed;
+    Room room(setup);
+    HideOnly(room, {"K", "A"});  // six cells of K, one of A
+    TapButtonWhenShown<Solve_Button>(room);
+    SolvingKeyboard& kb = OpenedKeyboard<SolvingKeyboard>(room);
+    SentencePanel& b = room.board();
+    std::vector<SentenceSlot*> cells = b.Cells();
+    ASSERT_EQ(b.highlightedSlot.get(), cells.front());
+    Hint_Button& h = ShownHintButton(room);
+    TapOn(*room.t, &h);
+    if (b.letterToUncover != "K") continue;
+    SentenceSlot* last = cells.back();
+    ASSERT_EQ(last->character, "A");
+    EXPECT_EQ(b.highlightedSlot.get(), last);
+    EXPECT_EQ(cells.front()->isHighlighted, 0);
+    TapOn(*room.t, kb.KeyOf("A"));
+    EXPECT_EQ(last->solvingCharacter, "A");
+    EXPECT_EQ(cells.front()->solvingCharacter, "");
+    EXPECT_EQ(kb.okButton.get()->steeringEnabled, 1);
+    break;
+  }
 }
 
 }  // namespace

@@ -209,7 +209,7 @@ TEST(KeyboardLayout, EveryKeyboardInEveryLanguageWithTheHintButton) {
           EXPECT_TRUE(words.l > tab.l && words.r < tab.r) << id;
         }
       }
-      ASSERT_TRUE(room.t->Screenshot("widgets_" + std::string(kb.name) + "_" + lang));
+      ASSERT_TRUE(room.t->Screenshot("keyboard_" + std::string(kb.name) + "_" + lang));
     }
   }
 }

@@ -211,7 +211,7 @@ int DarkPixelsOfValue(WidgetRoom& room, const Wheel& w, const WheelPiece& p) {
     const double r =
         p.digit_start_radius - static_cast<double>(i) * WheelPiece::kDigitHeight * p.digit_scale;
     const double cx = w.x + r * std::cos(t), cy = w.y + r * std::sin(t);
-    for (const Rgb& c : PixelsIn(*room.t, cx - 28, cy - 28, cx + 28, cy + 28))
+    for (const Pixel& c : PixelsIn(*room.t, cx - 28, cy - 28, cx + 28, cy + 28))
       if (c.r + c.g + c.b < 240) ++dark;
   }
   return dark;

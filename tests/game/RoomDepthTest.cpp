@@ -36,5 +36,35 @@ TEST(RoomDepth, NotificationsStandUnderTheActionButtons) {
   EXPECT_GT(Distance(probe(false, false), probe(true, false)), 60);
 }
 
+// What the region of an object shows with it and without it, in the same frame timing.
+int Shows(TestGame& t, Object& o, double x1, double y1, double x2, double y2) {
+  o.visible = false;
+  t.Frame();
+  const std::vector<Pixel> without = PixelsIn(t, x1, y1, x2, y2);
+  o.visible = true;
+  t.Frame();
+  return MaxDistance(without, PixelsIn(t, x1, y1, x2, y2));
+}
+
+// Reached as a player meets it, the lose panel's ribbon stands over the foot of the board
+// with no caption of the action bar peeking out from under it.
+TEST(RoomDepth, TheLoseRibbonHasNoCaptionUnderIt) {
+  BotRoomSetup setup;
+  setup.draw = true;
+  setup.edit_data = [](const std::filesystem::path& data) {
+    WriteSolvingBotType(data, BotType::Normal, 1, 1);  // the first bot solves at once
+  };
+  BotRoom room(setup);
+  room.t->Frame(30);
+  TapOn(*room.t, room.t->Find<Pass_Button>());
+  ASSERT_GE(room.t->RunUntil([&] { return room.t->CountOf<Lose_Panel>() > 0; }, 300), 0);
+  room.t->Frame(40);
+  const View& v = room.scene().view();
+  Lose_Panel* panel = room.t->Find<Lose_Panel>();
+  EXPECT_GT(Shows(*room.t, *panel, v.w / 2 - 40, v.h - 520, v.w / 2 + 40, v.h - 480), 100);
+  Action_Background* bar = room.t->Find<Action_Background>();
+  EXPECT_LT(Shows(*room.t, *bar, v.w / 2 - 200, bar->y - 60, v.w / 2 + 200, bar->y - 2), 8);
+}
+
 }  // namespace
 }  // namespace zel::test

@@ -39,6 +39,43 @@ TEST(WidgetsScreens, WheelMidSpin) {
   Shot(room, "widgets_wheel_spin");
 }
 
+TEST(WidgetsScreens, KeyboardsInPolishAndRussian) {
+  for (const std::string lang : {"pl", "ru"}) {
+    SCOPED_TRACE(lang);
+    {
+      WidgetRoom room(Drawn(lang));
+      room.t->Frame(40);
+      room.Report(SeatActionState::WheelStopped,
+                  Record{{"type", 2}, {"cash_type", 1}, {"value", 250}});
+      room.ClearTapTargets();
+      ConsonantsKeyboard& kb = room.Opened<ConsonantsKeyboard>();
+      room.t->Press(kb.letterPanels[3].get()->x + 5, kb.letterPanels[3].get()->y + 5);
+      Shot(room, "widgets_consonants_" + lang);
+    }
+    {
+      WidgetRoom room(Drawn(lang));
+      room.t->Frame(40);
+      room.seat(0).currentMoney = 1000;
+      room.Report(SeatActionState::BuyVowelRequested);
+      room.ClearTapTargets();
+      VowelsKeyboard& kb = room.Opened<VowelsKeyboard>();
+      room.TapKey(kb.letterPanels[1].get());
+      room.t->Frame(20);
+      Shot(room, "widgets_vowels_" + lang);
+    }
+    {
+      WidgetRoom room(Drawn(lang));
+      room.t->Frame(40);
+      room.Report(SeatActionState::SolveRequested);
+      room.ClearTapTargets();
+      SolvingKeyboard& kb = room.Opened<SolvingKeyboard>();
+      for (int i : {0, 5, 9}) room.TapKey(kb.letterPanels[static_cast<size_t>(i)].get());
+      room.t->Frame(30);
+      Shot(room, "widgets_solving_" + lang);
+    }
+  }
+}
+
 TEST(WidgetsScreens, LetterReport) {
   WidgetRoom room(Drawn("pl"));
   room.t->Frame(40);

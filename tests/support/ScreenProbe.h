@@ -9,13 +9,13 @@
 
 namespace zel::test {
 
-struct Rgb {
+struct Pixel {
   int r = 0, g = 0, b = 0;
 };
 
 // Every pixel of the last drawn frame (of a game that draws every frame) within a scene
 // rectangle, row by row.
-inline std::vector<Rgb> PixelsIn(TestGame& t, double x1, double y1, double x2, double y2) {
+inline std::vector<Pixel> PixelsIn(TestGame& t, double x1, double y1, double x2, double y2) {
   const View& v = t.game().engine.scene().view();
   const double scale = t.game().engine.window_w() / v.w;
   const int left = std::max(0, static_cast<int>((x1 - v.x) * scale));
@@ -28,7 +28,7 @@ inline std::vector<Rgb> PixelsIn(TestGame& t, double x1, double y1, double x2, d
   SDL_Rect r{left, top, right - left, bottom - top};
   std::vector<Uint32> raw(static_cast<size_t>(r.w) * r.h);
   SDL_RenderReadPixels(t.canvas()->renderer(), &r, SDL_PIXELFORMAT_RGBA32, raw.data(), r.w * 4);
-  std::vector<Rgb> out;
+  std::vector<Pixel> out;
   out.reserve(raw.size());
   for (Uint32 px : raw) {
     const auto* c = reinterpret_cast<const Uint8*>(&px);
@@ -38,18 +38,18 @@ inline std::vector<Rgb> PixelsIn(TestGame& t, double x1, double y1, double x2, d
 }
 
 // The colour the last drawn frame shows at a point of the scene.
-inline Rgb PixelAt(TestGame& t, double sx, double sy) {
-  std::vector<Rgb> one = PixelsIn(t, sx, sy, sx, sy);
-  return one.empty() ? Rgb{} : one.front();
+inline Pixel PixelAt(TestGame& t, double sx, double sy) {
+  std::vector<Pixel> one = PixelsIn(t, sx, sy, sx, sy);
+  return one.empty() ? Pixel{} : one.front();
 }
 
 // Sum of the channel differences: 0 for the same colour, up to 765.
-inline int Distance(Rgb a, Rgb b) {
+inline int Distance(Pixel a, Pixel b) {
   return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
 }
 
 // The largest difference between two pixel lists of one rectangle.
-inline int MaxDistance(const std::vector<Rgb>& a, const std::vector<Rgb>& b) {
+inline int MaxDistance(const std::vector<Pixel>& a, const std::vector<Pixel>& b) {
   int worst = a.size() == b.size() ? 0 : 765;
   for (size_t i = 0; i < std::min(a.size(), b.size()); ++i)
     worst = std::max(worst, Distance(a[i], b[i]));

@@ -31,7 +31,7 @@ TEST(SceneryDepth, CloudsPassUnderTheCurrentLevelAndTheLabels) {
     SCOPED_TRACE(spot.what);
     for (Cloud* c : clouds) c->visible = false;
     t.Frame();
-    const Rgb bare = PixelAt(t, spot.x, spot.y);
+    const Pixel bare = PixelAt(t, spot.x, spot.y);
     Cloud* c = clouds.front();
     c->visible = true;
     c->x = spot.x;
@@ -47,7 +47,7 @@ TEST(SceneryDepth, CloudsPassUnderTheCurrentLevelAndTheLabels) {
   const double gx = current->x - side * (current->HalfHeight() + 20), gy = current->y + 20;
   c->visible = false;
   t.Frame();
-  const Rgb ground = PixelAt(t, gx, gy);
+  const Pixel ground = PixelAt(t, gx, gy);
   c->visible = true;
   t.Frame();
   EXPECT_GT(Distance(ground, PixelAt(t, gx, gy)), 60);
