@@ -387,6 +387,18 @@ void HideOnly(Room& room, const std::vector<std::string>& hidden) {
   create_player_buttons(*room.ctl().actionBackground.get(), 1, 1);
 }
 
+// A single-player room of that seed where only `hidden` is still hidden.
+std::unique_ptr<Room> RoomHiding(const char* sentence, const std::vector<std::string>& hidden,
+                                 std::uint64_t seed) {
+  RoomSetup setup;
+  setup.sentence = sentence;
+  setup.bot_type = 1;
+  setup.seed = seed;
+  auto room = std::make_unique<Room>(setup);
+  HideOnly(*room, hidden);
+  return room;
+}
+
 template <class B>
 void TapButtonWhenShown(Room& room) {
   B* b = room.t->Find<B>();
@@ -411,12 +423,8 @@ K& OpenedKeyboard(Room& room) {
 TEST(HintsOverKeyboards, AHintShowingTheSelectedVowelDropsTheSelectionAndOk) {
   for (std::uint64_t seed = 1;; ++seed) {
     ASSERT_LE(seed, 12u) << "no seed drew the selected vowel";
-    RoomSetup setup;
-    setup.sentence = "ALA MA#KOTA I PSA";
-    setup.bot_type = 1;
-    setup.seed = seed;
-    Room room(setup);
-    HideOnly(room, {"A", "P"});  // five cells of A, one of P
+    auto owned = RoomHiding("ALA MA#KOTA I PSA", {"A", "P"}, seed);  // five A, one P
+    Room& room = *owned;
     TapButtonWhenShown<Buy_Vowel_Button>(room);
     VowelsKeyboard& kb = OpenedKeyboard<VowelsKeyboard>(room);
     TapOn(*room.t, kb.KeyOf("A"));
@@ -441,12 +449,8 @@ TEST(HintsOverKeyboards, AHintShowingTheSelectedVowelDropsTheSelectionAndOk) {
 TEST(HintsOverKeyboards, AHintShowingTheCursorCellMovesTheCursorOn) {
   for (std::uint64_t seed = 1;; ++seed) {
     ASSERT_LE(seed, 12u) << "no seed drew the cursor's letter";
-    RoomSetup setup;
-    setup.sentence = "KOK KOK#KOKA";
-    setup.bot_type = 1;
-    setup.seed = seed;
-    Room room(setup);
-    HideOnly(room, {"K", "A"});  // six cells of K, one of A
+    auto owned = RoomHiding("KOK KOK#KOKA", {"K", "A"}, seed);  // six K, one A
+    Room& room = *owned;
     TapButtonWhenShown<Solve_Button>(room);
     SolvingKeyboard& kb = OpenedKeyboard<SolvingKeyboard>(room);
     SentencePanel& b = room.board();
