@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <filesystem>
+
 namespace zel {
 
 Audio::Audio(Assets& assets, Logger& log, bool try_open) : assets_(assets), log_(log) {
@@ -39,13 +41,39 @@ Mix_Chunk* Audio::Chunk(const std::string& name) {
   return c;
 }
 
+void Audio::CheckFileOnce(const std::string& name) {
+  if (!checked_.insert(name).second) return;
+  std::error_code ec;
+  if (!std::filesystem::exists(assets_.SoundFile(name), ec))
+    assets_.LogMissingOnce("sound " + name);
+}
+
+void Audio::ForgetChannel(int channel) {
+  for (auto it = handle_channel_.begin(); it != handle_channel_.end();) {
+    if (it->second == channel) {
+      handle_name_.erase(it->first);
+      it = handle_channel_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
 int Audio::Play(const std::string& name, bool loop) {
+  // The record is for tests; a long desktop session keeps only its recent part.
+  if (started_.size() > 20000) started_.erase(started_.begin(), started_.begin() + 10000);
   started_.emplace_back(name, loop);
-  if (!open_) return -1;
+  if (!open_) {
+    CheckFileOnce(name);
+    return -1;
+  }
   Mix_Chunk* c = Chunk(name);
   if (!c) return -1;
   int ch = Mix_PlayChannel(-1, c, loop ? -1 : 0);
   if (ch < 0) return -1;
+  // SDL_mixer only hands out a free channel: whatever sound had it before is over, and its
+  // handle must neither grow the maps nor reach the new sound.
+  ForgetChannel(ch);
   int handle = ++next_handle_;
   handle_channel_[handle] = ch;
   handle_name_[handle] = name;

@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <set>
 #include <string>
 
 #include "engine/Assets.h"
@@ -25,11 +26,17 @@ class Audio {
   // Stops every playing copy of a sound (the map music when a game room opens).
   void StopAllNamed(const std::string& name);
   bool IsPlaying(int handle) const;
-  // Every start, for tests: sound name and whether it loops.
+  // Handles of sounds that may still be playing; a finished sound's handle is forgotten
+  // when its channel plays the next sound.
+  int tracked_handles() const { return static_cast<int>(handle_channel_.size()); }
+  // Every start (the last 10000 at least), for tests: sound name and whether it loops.
   const std::vector<std::pair<std::string, bool>>& started() const { return started_; }
 
  private:
   Mix_Chunk* Chunk(const std::string& name);
+  // Without a device nothing loads, so a missing sound file is looked for here instead.
+  void CheckFileOnce(const std::string& name);
+  void ForgetChannel(int channel);
 
   Assets& assets_;
   Logger& log_;
@@ -39,6 +46,7 @@ class Audio {
   int next_handle_ = 0;
   std::map<int, int> handle_channel_;
   std::map<int, std::string> handle_name_;
+  std::set<std::string> checked_;
 };
 
 }  // namespace zel

@@ -39,7 +39,8 @@ void FillRoundRect(Canvas& canvas, double x1, double y1, double x2, double y2, d
 
 void SpriteSizeOr(Game& game, const std::string& sprite, double fallback_w, double fallback_h,
                   double& w, double& h) {
-  const SpriteInfo* info = game.assets.Sprite(sprite);
+  // No name means no art (a seat before its portrait is chosen): nothing to look up.
+  const SpriteInfo* info = sprite.empty() ? nullptr : game.assets.Sprite(sprite);
   w = info ? info->width : fallback_w;
   h = info ? info->height : fallback_h;
 }

@@ -1,5 +1,6 @@
 #include "support/Harness.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -37,7 +38,7 @@ fs::path ScreensDir() {
 
 TestGame::TestGame() : TestGame(Options{}) {}
 
-TestGame::TestGame(Options o) {
+TestGame::TestGame(Options o) : allowed_missing_assets_(o.allowed_missing_assets) {
   if (o.files_dir) {
     files_dir_ = *o.files_dir;
   } else {
@@ -75,8 +76,21 @@ TestGame::TestGame(Options o) {
 }
 
 TestGame::~TestGame() {
+  for (const std::string& line : UnexpectedMissingAssets()) ADD_FAILURE() << line;
   game_.reset();
   canvas_.reset();
+}
+
+std::vector<std::string> TestGame::UnexpectedMissingAssets() const {
+  std::vector<std::string> out;
+  for (const std::string& line : game_->log.Lines()) {
+    if (line.find("missing asset") == std::string::npos) continue;
+    bool allowed = false;
+    for (const std::string& part : allowed_missing_assets_)
+      allowed = allowed || line.find(part) != std::string::npos;
+    if (!allowed) out.push_back(line);
+  }
+  return out;
 }
 
 void TestGame::Frame(int n) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/Game.h"
 #include "engine/Canvas.h"
@@ -46,6 +47,10 @@ class TestGame {
     std::optional<std::filesystem::path> data_dir;   // default: the repo's data/
     bool boot = true;
     std::function<void(Game&)> wire;  // registers later layers before boot
+    // A game that logs "missing asset" fails its test: art or a sound the code names is
+    // not there. A test that means to ask for a missing asset names it here (a part of the
+    // logged line, e.g. "sprite spr_no_such_art").
+    std::vector<std::string> allowed_missing_assets;
   };
 
   TestGame();
@@ -88,6 +93,9 @@ class TestGame {
   bool Screenshot(const std::string& name);
   Canvas* canvas() { return canvas_.get(); }
 
+  // The "missing asset" lines logged so far that the test did not allow.
+  std::vector<std::string> UnexpectedMissingAssets() const;
+
  private:
   void ToWindow(double x, double y, double& px, double& py);
 
@@ -96,6 +104,7 @@ class TestGame {
   std::unique_ptr<Game> game_;
   std::unique_ptr<SoftwareSurface> surface_;
   std::unique_ptr<Canvas> canvas_;
+  std::vector<std::string> allowed_missing_assets_;
 };
 
 }  // namespace zel::test

@@ -2,7 +2,7 @@
 """Draws Zelmora's end-of-game and notification art as SVG files into assets/art/.
 
 Written: the seat-coloured rings of the turn notification, the letter card with its
-count badge and miss frame, the wrong-solution mark, the two backing panels of the
+count badge and miss frame, the pass and solve medallions, the wrong-solution mark, the two backing panels of the
 win screen, the title banners of the win and lose screens in every language, the
 cheering and shrugging figures in the bottom corners, the end-panel buttons and the
 hot-seat start-turn button, and "end_panels.ini".
@@ -164,6 +164,67 @@ def make_solve_wrong():
                         stroke_opacity=0.45))
     svg.add(stroke_line([(c - k, c - k), (c + k, c + k)], WHITE, 14))
     svg.add(stroke_line([(c + k, c - k), (c - k, c + k)], WHITE, 14))
+    return svg
+
+
+# A bot's pass and its solution attempt: a round medallion with a gold rim in the colour of
+# the matching action button, the pass with a "skip on" double chevron, the solution with a
+# bold tick. The wrong mark (116 units) fades in over the solve medallion's middle.
+
+MEDAL = 136
+PASS_FACE = ("#8CBDFF", "#4A93F2", "#2466C8")
+SOLVE_FACE = ("#7BE6A4", "#34C06E", "#1F9A52")
+
+
+def medallion(svg, face):
+    """The disc, rim and glossy face; returns the face's centre and radius."""
+    c, drop = MEDAL / 2.0, 5.0
+    cy = c - drop / 2
+    r = c - 4.0 - drop / 2
+    svg.add(circle(c + 1, cy + drop + 2.5, r, fill=SHADOW, fill_opacity=0.25))
+    svg.add(circle(c, cy + drop, r, fill=darker(face[2], 0.3), stroke=INK, stroke_width=4))
+    svg.add(circle(c, cy, r, stroke=INK, stroke_width=4,
+                   fill=svg.vert(cy - r, cy + r, [(0, GOLD_LIGHT), (0.5, GOLD), (1, GOLD_DARK)])))
+    fr = r - 8
+    svg.add(circle(c, cy, fr + 1.5, fill=darker(GOLD_DARK, 0.2), fill_opacity=0.6))
+    svg.add(circle(c, cy, fr, fill=svg.rad(c, cy - fr * 0.3, fr * 1.3, [
+        (0, face[0]), (0.55, face[1]), (1, face[2])])))
+    svg.add(path("M%s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Z" % (
+        num(c - fr * 0.8), num(cy - fr * 0.2), num(c - fr * 0.7), num(cy - fr * 0.9), num(c),
+        num(cy - fr * 0.95), num(c + fr * 0.7), num(cy - fr * 0.9), num(c + fr * 0.8),
+        num(cy - fr * 0.2), num(c + fr * 0.4), num(cy - fr * 0.5), num(c), num(cy - fr * 0.5),
+        num(c - fr * 0.4), num(cy - fr * 0.5), num(c - fr * 0.8), num(cy - fr * 0.2)),
+        fill=WHITE, fill_opacity=0.3))
+    svg.add(twinkle(c - fr * 0.7, cy + fr * 0.45, 5, 0.85))
+    return c, cy, fr
+
+
+def bold_mark(svg, strokes, colour, width, edge):
+    """Round-capped strokes with an ink edge and a soft shadow below."""
+    for pts, col, wd, op, dy in [(p, INK, width + 2 * edge, 0.35, 3) for p in strokes] + \
+            [(p, INK, width + 2 * edge, None, 0) for p in strokes] + \
+            [(p, colour, width, None, 0) for p in strokes]:
+        moved = [(x, y + dy) for x, y in pts]
+        svg.add(stroke_line(moved, col, wd, stroke_opacity=op))
+
+
+def make_notification_pass():
+    svg = Svg(MEDAL, MEDAL)
+    c, cy, fr = medallion(svg, PASS_FACE)
+    k = fr * 0.3
+    chevrons = [[(c - 1.55 * k + dx, cy - k), (c - 0.55 * k + dx, cy), (c - 1.55 * k + dx, cy + k)]
+                for dx in (0, 1.3 * k)]
+    bar = [[(c + 1.35 * k, cy - k), (c + 1.35 * k, cy + k)]]
+    bold_mark(svg, chevrons + bar, WHITE, 11, 3)
+    return svg
+
+
+def make_notification_solve():
+    svg = Svg(MEDAL, MEDAL)
+    c, cy, fr = medallion(svg, SOLVE_FACE)
+    tick = [(c - fr * 0.45, cy + fr * 0.02), (c - fr * 0.12, cy + fr * 0.35),
+            (c + fr * 0.48, cy - fr * 0.33)]
+    bold_mark(svg, [tick], WHITE, 14, 3)
     return svg
 
 
@@ -782,6 +843,8 @@ def sprites():
         ("spr_notification_letter_card", make_letter_card()),
         ("spr_notification_count_badge", make_count_badge()),
         ("spr_notification_letter_miss", make_letter_miss()),
+        ("spr_notification_pass", make_notification_pass()),
+        ("spr_notification_solve", make_notification_solve()),
         ("spr_notification_solve_wrong", make_solve_wrong()),
         ("spr_finish_panel_back_top", make_back_top()),
         ("spr_finish_panel_back_bottom", make_back_bottom()),

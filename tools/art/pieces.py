@@ -2,9 +2,9 @@
 """Draws Zelmora's wheel art and player portraits as SVG files into assets/art/.
 
 Written: the wheel pieces (cash, minus, halving and the worded pieces in every
-language), the wheel's value digits, hub, pointer, rim and pegs, the twenty player
-portraits, and "pieces.ini" with the origins of the sprites that do not pivot on
-their centre.
+language), the wheel's value digits with their frames, hub, pointer, rim and pegs,
+the twenty player portraits, and "pieces.ini" with the origins of the sprites that do
+not pivot on their centre.
 
 The game rasterises its art with a small SVG reader, so everything here sticks to a
 narrow subset: plain shapes and paths, groups with transforms, linear and radial
@@ -551,6 +551,23 @@ def make_digit(ch):
     s = (72 - 2 * (sw / 2 + ow) - 2) / 10.0
     base = 35.2 + 5 * s
     draw_glyph(svg, g, 28, base, s, sw, WHITE, outline=INK, ow=ow, shadow=(INK, 0, 1.5, 0.35))
+    return svg
+
+
+def make_digit_back(ch):
+    """The frame under a value digit: the digit's shape grown past its ink outline, in
+    white so the game can tint it with the piece's colour. It lines up with the digit
+    (the same box and strokes), so the digit stands in a band of its piece's colour."""
+    svg = Svg(56, 72)
+    g = FONT[ch]
+    sw, ow = 10.0, 4.5
+    s = (72 - 2 * (sw / 2 + ow) - 2) / 10.0
+    base = 35.2 + 5 * s
+    d, dots = glyph_paths(g, 28, base, s)
+    common = dict(fill="none", stroke_linecap="round", stroke_linejoin="round")
+    for width, op in ((sw + 2 * ow + 9, 0.55), (sw + 2 * ow + 5, None)):
+        svg.add(group([path(d, stroke=WHITE, stroke_width=width, **common)] +
+                      [circle(x, y, width * 0.62, fill=WHITE) for x, y in dots], opacity=op))
     return svg
 
 
@@ -1386,6 +1403,7 @@ def main():
         piece("spr_wheel_piece_hint_" + lang, make_hint_piece(HINT[lang]))
     for d in "0123456789":
         write_svg(folder, "spr_wheel_digit_" + d, make_digit(d))
+        write_svg(folder, "spr_wheel_digit_back_" + d, make_digit_back(d))
     write_svg(folder, "spr_wheel_hub", make_hub())
     write_svg(folder, "spr_wheel_pointer", make_pointer())
     origins.append(("spr_wheel_pointer", 60, 40))

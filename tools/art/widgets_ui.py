@@ -2,8 +2,9 @@
 """Draws Zelmora's keyboard keys, action buttons and wheel extras as SVG files into
 assets/art/: the consonant, vowel and solving keys with their lit looks, the backspace
 key, the OK and Cancel buttons, the letter report, the prize tab, the four action
-buttons, the seat strips on top of the action panel, the stand the wheel's pointer
-hangs from and the currency marks on the cash pieces. It also writes
+buttons, the hint button and its glow, the seat strips on top of the action panel, the
+stand the wheel's pointer hangs from and the currency marks on the cash pieces. It also
+writes
 "widgets_ui.ini" with the origins of the sprites that are not placed by their centre.
 
 The game rasterises its art with a small SVG reader, so everything here sticks to a
@@ -27,6 +28,7 @@ from svgkit import (  # noqa: E402
     Svg, arc_pts, circle, darker, ellipse, group, lighter, line, num, path, poly_d,
     rect, round_poly_d, smooth_d, sparkle_d, star_points, write_origins, write_svg,
 )
+from pieces import bulb  # noqa: E402  (the light bulb of the wheel's hint piece)
 
 # ---------------------------------------------------------------------------
 # Colours, next to the shared palette.
@@ -434,6 +436,57 @@ def make_pass_button():
 
 
 # ---------------------------------------------------------------------------
+# The hint button: a round pink button (the colour of the hint ticket) on a gold rim with
+# the wheel hint piece's light bulb, and the warm light that pulses behind it. The game
+# places the button by the middle of its top edge and centres the glow on the button.
+
+HINT_SIZE = 104
+HINT_FACE = ("#FF8FB0", "#F93E6B", "#C8204E")
+GLOW_SIZE = 184
+
+
+def make_hint_button():
+    S = HINT_SIZE
+    svg = Svg(S, S)
+    c, drop = S / 2.0, 5.0
+    r = c - 3.0 - drop / 2
+    cy = c - drop / 2
+    svg.add(circle(c + 1, cy + drop + 2, r, fill=SHADOW, fill_opacity=0.22))
+    svg.add(circle(c, cy + drop, r, fill=darker(HINT_FACE[2], 0.3), stroke=INK, stroke_width=4))
+    svg.add(circle(c, cy, r, stroke=INK, stroke_width=4,
+                   fill=svg.vert(cy - r, cy + r, [(0, GOLD_RIM[0]), (0.5, GOLD_RIM[1]),
+                                                  (1, GOLD_RIM[2])])))
+    fr = r - 6
+    svg.add(circle(c, cy, fr + 1.5, fill=darker(GOLD_RIM[2], 0.25), fill_opacity=0.6))
+    svg.add(circle(c, cy, fr, fill=svg.rad(c, cy - fr * 0.35, fr * 1.35, [
+        (0, HINT_FACE[0]), (0.5, HINT_FACE[1]), (1, HINT_FACE[2])])))
+    svg.add(ellipse(c, cy - fr * 0.52, fr * 0.62, fr * 0.3,
+                    fill=svg.vert(cy - fr * 0.82, cy - fr * 0.22, [(0, WHITE, 0.55), (1, WHITE, 0)])))
+    bulb(svg, c, cy - 6, 0.8)
+    svg.add(twinkle(c - fr * 0.62, cy - fr * 0.5, 5, 0.9))
+    svg.add(circle(c + fr * 0.66, cy + fr * 0.45, 2.4, fill=WHITE, fill_opacity=0.7))
+    return svg
+
+
+def make_hint_glow():
+    S = GLOW_SIZE
+    svg = Svg(S, S)
+    c = S / 2.0
+    svg.add(circle(c, c, c, fill=svg.rad(c, c, c, [
+        (0, "#FFF6C0", 0.95), (0.5, "#FFE36E", 0.7), (0.75, "#FFC93A", 0.3), (1, "#FFC93A", 0)])))
+    # Short rays round the rim make the light read as a shine, not a disc.
+    rays = []
+    for i in range(12):
+        a = math.radians(i * 30 + 15)
+        r0, r1 = c * 0.62, c * 0.92
+        rays.append(poly_d([(c + r0 * math.cos(a), c + r0 * math.sin(a)),
+                            (c + r1 * math.cos(a), c + r1 * math.sin(a))], close=False))
+    svg.add(path(" ".join(rays), stroke="#FFF6C0", stroke_width=7, stroke_opacity=0.55,
+                 stroke_linecap="round", fill="none"))
+    return svg
+
+
+# ---------------------------------------------------------------------------
 # The strip along the top edge of the action panel, in the colour of the seat on turn.
 
 STRIP_W, STRIP_H = 720, 16
@@ -571,6 +624,8 @@ def sprites():
         "spr_button_spin": make_action_button(190, 230, BTN_ORANGE, wheel_icon, (95, 101), 56, 180,
                                               r=36, sparkles=3),
         "spr_button_pass": make_pass_button(),
+        "spr_hint_button": make_hint_button(),
+        "spr_hint_button_glow": make_hint_glow(),
         "spr_bg_menu_top_default": make_strip("#6A7BA3"),
         "spr_wheel_pointer_holder": make_pointer_holder(),
         "spr_wheel_currency_pl": make_zloty(),
@@ -591,11 +646,13 @@ def main():
         write_svg(folder, name, art[name])
     origins = [(name, (0, 0)) for name in TOP_LEFT]
     origins.append(("spr_prize_panel", (230, 0)))
+    origins.append(("spr_hint_button", (HINT_SIZE / 2.0, 0)))
+    origins.append(("spr_hint_button_glow", (GLOW_SIZE / 2.0, GLOW_SIZE / 2.0 - HINT_SIZE / 2.0)))
     write_origins(folder, "widgets_ui.ini", [
         "Keys, keyboard buttons, action buttons, the count badge and the seat strips are",
-        "placed by their top-left corner; the prize tab hangs from the middle of its top",
-        "edge. The letter tile, its cross, the pointer stand and the currency marks keep",
-        "their centre.",
+        "placed by their top-left corner; the prize tab and the hint button hang from the",
+        "middle of their top edge, and the hint's glow is centred on the button. The letter",
+        "tile, its cross, the pointer stand and the currency marks keep their centre.",
     ], origins)
 
 

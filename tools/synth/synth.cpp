@@ -285,7 +285,10 @@ Buffer WheelTickSound() {
   return b;
 }
 
-Buffer PlayLandingSound() {
+// The wheel's landing sounds: a bright chime for a narrow piece, a shower of coins under
+// a rising chord for a wide cash piece, a falling "wah" for a piece that costs the turn
+// or the money.
+Buffer LandingSoundSmallPiece() {
   Buffer b(Samples(0.9));
   Add(b, {.length = 0.85, .freq = Note(E6), .gain = 0.4, .wave = Wave::Bell, .decay = 0.3});
   Add(b, {.start = 0.08,
@@ -295,6 +298,44 @@ Buffer PlayLandingSound() {
           .wave = Wave::Bell,
           .decay = 0.28});
   Normalize(b, 0.6);
+  return b;
+}
+
+Buffer LandingSoundBigCash() {
+  Buffer b(Samples(1.4));
+  const int coins[] = {B5, E6, G6, B6, E6, B6};
+  for (int i = 0; i < 6; ++i) {
+    const double t = i * 0.075;
+    Add(b, {.start = t,
+            .length = 0.06,
+            .freq = Note(coins[i]) * 0.75,
+            .gain = 0.25,
+            .wave = Wave::SoftSquare,
+            .decay = 0.03});
+    Add(b, {.start = t + 0.04,
+            .length = 0.3,
+            .freq = Note(coins[i]),
+            .gain = 0.28,
+            .wave = Wave::Bell,
+            .decay = 0.1});
+  }
+  for (int n : {C5, E5, G5, C6})
+    Add(b, {.start = 0.45,
+            .length = 0.9,
+            .freq = Note(n),
+            .gain = 0.2,
+            .wave = Wave::Bell,
+            .attack = 0.01,
+            .decay = 0.35,
+            .vibrato = 0.004});
+  Add(b, {.start = 0.45,
+          .length = 0.8,
+          .freq = Note(C3),
+          .gain = 0.28,
+          .wave = Wave::Triangle,
+          .decay = 0.3});
+  AddNoise(b, 0.0, 0.5, 0.06, 9000, 0.15, 83);  // the coins' rattle
+  Normalize(b, 0.65);
   return b;
 }
 
@@ -453,7 +494,7 @@ Buffer RemovePlayerSound() {
   return b;
 }
 
-Buffer BankruptSound() {
+Buffer LandingSoundPenalty() {
   Buffer b(Samples(1.3));
   // Two falling "wah"s and a low landing.
   Add(b, {.length = 0.35,
@@ -481,19 +522,6 @@ Buffer BankruptSound() {
           .decay = 0.35,
           .vibrato = 0.015});
   Normalize(b, 0.6);
-  return b;
-}
-
-Buffer LoseTurnSound() {
-  Buffer b(Samples(0.6));
-  Add(b, {.length = 0.2, .freq = Note(D3), .gain = 0.4, .wave = Wave::SoftSquare, .decay = 0.15});
-  Add(b, {.start = 0.25,
-          .length = 0.33,
-          .freq = Note(C3),
-          .gain = 0.4,
-          .wave = Wave::SoftSquare,
-          .decay = 0.2});
-  Normalize(b, 0.55);
   return b;
 }
 
@@ -558,7 +586,9 @@ int main(int argc, char** argv) {
       {"NewWorldSound", NewWorldSound},
       {"snd_world_loop", WorldLoop},
       {"WheelTickSound", WheelTickSound},
-      {"PlayLandingSound", PlayLandingSound},
+      {"LandingSoundSmallPiece", LandingSoundSmallPiece},
+      {"LandingSoundBigCash", LandingSoundBigCash},
+      {"LandingSoundPenalty", LandingSoundPenalty},
       {"NoLetterSound", NoLetterSound},
       {"LetterUncoverSound", LetterUncoverSound},
       {"TypeLetterSound", TypeLetterSound},
@@ -568,8 +598,6 @@ int main(int argc, char** argv) {
       {"LoseSound", LoseSound},
       {"GameRoomEntrySound", GameRoomEntrySound},
       {"RemovePlayerSound", RemovePlayerSound},
-      {"BankruptSound", BankruptSound},
-      {"LoseTurnSound", LoseTurnSound},
   };
   for (const auto& [name, make] : sounds) {
     const auto file = dir / (std::string(name) + ".wav");
