@@ -4,6 +4,7 @@
 
 #include "core/Fonts.h"
 #include "core/Language.h"
+#include "core/Utilities.h"
 #include "engine/Canvas.h"
 #include "engine/Constants.h"
 #include "game/GameRoomLayout.h"
@@ -23,8 +24,11 @@ void Action_Notification_Solve::OnCreate() {
 
 void Action_Notification_Solve::OnStep() {
   // Judged before the base steps, so the mark starts the frame after the card is full.
-  if (wrong && fully_shown())
+  if (wrong && fully_shown()) {
+    // The miss sound goes with the mark, so a wrong solution is heard as well as seen.
+    if (overlay_wrong == 0) PlaySound(game(), kWrongSound, 0);
     overlay_wrong = std::min(1.0, overlay_wrong + kFadePerSecond / kFrameRate);
+  }
   Action_Notification_Base::OnStep();
 }
 

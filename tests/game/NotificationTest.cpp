@@ -128,6 +128,10 @@ TEST(Notifications, AWrongSolutionGetsItsMarkOnceFullyShown) {
     EXPECT_NEAR(n->overlay_wrong, right ? 0 : 0.5, 0.06);
     room.t->Frame(20);
     EXPECT_EQ(n->overlay_wrong, right ? 0 : 1);
+    int miss_sounds = 0;
+    for (const auto& [name, loop] : room.t->game().audio.started())
+      miss_sounds += name == Action_Notification_Solve::kWrongSound;
+    EXPECT_EQ(miss_sounds, right ? 0 : 1) << "heard once, as the mark comes";
   }
 }
 
