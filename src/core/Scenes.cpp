@@ -27,13 +27,21 @@ void PopulateWorld(Game& game, Scene& scene, int world) {
   scene.Create<InitObject>();
   scene.Create<WorldBackground>(world);
   const SceneLayout* layout = game.WorldLayout(world);
-  if (layout) {
-    LayoutKinds kinds;
-    RegisterSceneryKinds(kinds);
-    kinds.Populate(scene, *layout, game.log);
-  }
-  if (!layout || !game.world_populator().PopulateWorld(game, scene, world, *layout))
+  if (!layout) {
     scene.Create<WorldSceneryViewer>();
+    return;
+  }
+  // The scenery is placed here; the rest of the layout (the level buttons) goes to the
+  // map's own layer, which logs what it does not know. Without that layer the rest is
+  // logged here.
+  LayoutKinds kinds;
+  RegisterSceneryKinds(kinds);
+  SceneLayout rest = *layout;
+  rest.objects = kinds.Populate(scene, *layout);
+  if (!game.world_populator().PopulateWorld(game, scene, world, rest)) {
+    LayoutKinds::LogUnplaced(rest.objects, game.log);
+    scene.Create<WorldSceneryViewer>();
+  }
 }
 
 }  // namespace

@@ -50,11 +50,13 @@ std::optional<SceneLayout> SceneLayout::Load(const std::filesystem::path& file, 
   return layout;
 }
 
-void LayoutKinds::Populate(Scene& scene, const SceneLayout& layout, Logger& log) const {
+std::vector<SceneLayout::Placed> LayoutKinds::Populate(Scene& scene,
+                                                       const SceneLayout& layout) const {
+  std::vector<SceneLayout::Placed> unplaced;
   for (const auto& placed : layout.objects) {
     auto it = factories_.find(placed.kind);
     if (it == factories_.end()) {
-      log.Warn("layout names an unknown kind: " + placed.kind);
+      unplaced.push_back(placed);
       continue;
     }
     auto object = it->second(placed);
@@ -64,6 +66,17 @@ void LayoutKinds::Populate(Scene& scene, const SceneLayout& layout, Logger& log)
     Object* raw = scene.Adopt(std::move(object));
     raw->OnCreate();
   }
+  return unplaced;
+}
+
+void LayoutKinds::LogUnplaced(const std::vector<SceneLayout::Placed>& unplaced, Logger& log) {
+  std::map<std::string, int> count;
+  std::vector<std::string> order;
+  for (const auto& placed : unplaced)
+    if (count[placed.kind]++ == 0) order.push_back(placed.kind);
+  for (const std::string& kind : order)
+    log.Warn("layout names an unknown kind: " + kind + " (" + std::to_string(count[kind]) +
+             (count[kind] == 1 ? " entry)" : " entries)"));
 }
 
 }  // namespace zel

@@ -39,9 +39,12 @@ class LayoutKinds {
  public:
   using Factory = std::function<std::unique_ptr<Object>(const SceneLayout::Placed&)>;
   void Register(const std::string& kind, Factory factory) { factories_[kind] = std::move(factory); }
-  // Creates every placed object in file order (OnCreate runs for each); unknown kinds are
-  // logged and skipped.
-  void Populate(Scene& scene, const SceneLayout& layout, Logger& log) const;
+  // Creates every placed object of a registered kind in file order (OnCreate runs for
+  // each) and returns the entries of the kinds it does not know, in file order, for
+  // another layer to place. What no layer places is a fault: see LogUnplaced.
+  std::vector<SceneLayout::Placed> Populate(Scene& scene, const SceneLayout& layout) const;
+  // Logs one line per kind that nothing placed, with the number of its entries.
+  static void LogUnplaced(const std::vector<SceneLayout::Placed>& unplaced, Logger& log);
 
  private:
   std::map<std::string, Factory> factories_;

@@ -22,13 +22,10 @@ void RegisterLevelButtonKinds(LayoutKinds& kinds) {
 }
 
 void PopulateWorldMap(Game& game, Scene& scene, const SceneLayout& layout) {
+  // The layout holds what the scenery left: the level buttons, and any kind no layer knows.
   LayoutKinds kinds;
   RegisterLevelButtonKinds(kinds);
-  // Only the button entries: the scenery of the layout is already in the scene.
-  SceneLayout buttons;
-  for (const auto& placed : layout.objects)
-    if (placed.kind.rfind("Level_Button", 0) == 0) buttons.objects.push_back(placed);
-  kinds.Populate(scene, buttons, game.log);
+  LayoutKinds::LogUnplaced(kinds.Populate(scene, layout), game.log);
   // The controller lays the buttons out, so it comes after them.
   scene.Create<World_Room_Controller>();
 }

@@ -13,7 +13,8 @@ void RegisterWorldMapModule(Game& game);
 // The layout kinds of the level buttons: "Level_Button_Normal", "Level_Button_Mini_Boss",
 // "Level_Button_Boss".
 void RegisterLevelButtonKinds(LayoutKinds& kinds);
-// Adds a world scene's level buttons from its layout, then its controller.
+// Adds a world scene's level buttons from what the scenery left of its layout, then its
+// controller; a kind no layer knows is logged once with its number of entries.
 void PopulateWorldMap(Game& game, Scene& scene, const SceneLayout& layout);
 
 }  // namespace zel

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/Handle.h"
 #include "engine/Path.h"
+#include "engine/SceneLayout.h"
 
 namespace zel {
 namespace {
@@ -237,6 +238,33 @@ TEST_F(EngineFixture, OneTouchPressesOnlyTheTopmostObjectThatTakesIt) {
       o->Destroy();
     Frame();
   }
+}
+
+TEST_F(EngineFixture, LayoutKindsPlaceTheirEntriesAndLeaveTheRestForTheNextLayer) {
+  SceneLayout layout;
+  for (const char* kind : {"Counter", "Button", "Bogus", "Button", "Odd", "Bogus"})
+    layout.objects.push_back({kind, 10.0 * layout.objects.size(), 5, {}});
+  LayoutKinds first, second;
+  first.Register("Counter", [](const SceneLayout::Placed&) { return std::make_unique<Counter>(); });
+  second.Register("Button", [](const SceneLayout::Placed&) { return std::make_unique<Button>(); });
+
+  auto rest = first.Populate(engine.scene(), layout);
+  ASSERT_EQ(rest.size(), 5u);
+  EXPECT_EQ(rest.front().kind, "Button");
+  SceneLayout next = layout;
+  next.objects = rest;
+  rest = second.Populate(engine.scene(), next);
+  std::vector<std::string> kinds;
+  for (const auto& p : rest) kinds.push_back(p.kind);
+  EXPECT_EQ(kinds, (std::vector<std::string>{"Bogus", "Odd", "Bogus"}));
+  EXPECT_EQ(engine.scene().Count<Counter>(), 1);
+  ASSERT_EQ(engine.scene().Count<Button>(), 2);
+  EXPECT_EQ(engine.scene().All<Button>()[1]->x, 30);
+
+  LayoutKinds::LogUnplaced(rest, log);
+  EXPECT_EQ(log.CountContaining("unknown kind"), 2) << "one line per kind";
+  EXPECT_EQ(log.CountContaining("unknown kind: Bogus (2 entries)"), 1);
+  EXPECT_EQ(log.CountContaining("unknown kind: Odd (1 entry)"), 1);
 }
 
 TEST(PathTest, SamplesByFractionOfLength) {

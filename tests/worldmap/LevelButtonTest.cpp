@@ -16,6 +16,8 @@ TEST(LevelButtons, LaidOutFromTheProgressWithPlaceNamesOnBossesOnly) {
   EnterWorld(t, 1, 5, 0);
   auto buttons = ButtonsInOrder(t);
   ASSERT_EQ(buttons.size(), 15u);
+  // The scenery and the map's own layer between them know every kind of the layout.
+  EXPECT_EQ(t.game().log.CountContaining("unknown kind"), 0);
   std::vector<std::string> names;
   for (size_t i = 0; i < buttons.size(); ++i) {
     Level_Button* b = buttons[i];
