@@ -1,5 +1,6 @@
 #include "core/Utilities.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -38,18 +39,28 @@ std::string format_money(Game& game, long long amount) {
   return GroupThousands(amount) + GetString(game, "currency_suffix");
 }
 
+namespace {
+// The longest time a clock text shows: 999 999 hours, 59 minutes and 59 seconds. Longer
+// times (and +infinity) show as that; NaN, negatives and -infinity as 0. Clamping before
+// the conversion keeps an out-of-range double from ever becoming an integer.
+constexpr double kLongestShownSeconds = 999999.0 * 3600 + 3599;
+
+long long ShownSeconds(double whole_seconds) {
+  if (std::isnan(whole_seconds) || whole_seconds <= 0) return 0;
+  return static_cast<long long>(std::min(whole_seconds, kLongestShownSeconds));
+}
+}  // namespace
+
 std::string SecondsToFormattedTime(double seconds) {
-  long long t = std::isfinite(seconds) ? std::llround(seconds) : 0;
-  if (t < 0) t = 0;
+  const long long t = ShownSeconds(std::round(seconds));
   char buf[64];
   std::snprintf(buf, sizeof buf, "%lld:%02lld:%02lld", t / 3600, (t % 3600) / 60, t % 60);
   return buf;
 }
 
 std::string createTimeFromSeconds(double seconds) {
-  long long t = std::isfinite(seconds) ? static_cast<long long>(std::ceil(seconds)) : 0;
-  if (t < 0) t = 0;
-  long long h = t / 3600, m = (t - 3600 * h) / 60, s = t - 3600 * h - 60 * m;
+  const long long t = ShownSeconds(std::ceil(seconds));
+  const long long h = t / 3600, m = (t - 3600 * h) / 60, s = t - 3600 * h - 60 * m;
   char buf[64];
   std::snprintf(buf, sizeof buf, "%02lld:%02lld:%02lld", h, m, s);
   return buf;

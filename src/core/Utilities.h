@@ -16,9 +16,10 @@ int PlayMusic(Game& game, const std::string& sound, int loop);
 std::string format_money(Game& game, long long amount);
 // Digits grouped by three, without the suffix.
 std::string GroupThousands(long long amount);
-// H:MM:SS, rounded to the nearest second, negatives as 0.
+// H:MM:SS, rounded to the nearest second. Negatives and NaN show as 0, times past 999 999
+// hours as 999999:59:59.
 std::string SecondsToFormattedTime(double seconds);
-// HH:MM:SS, rounded up to a whole second.
+// HH:MM:SS, rounded up to a whole second; out-of-range times as above.
 std::string createTimeFromSeconds(double seconds);
 // "Abc Defg" -> "Abc D."
 std::string get_name_and_first_letter(std::string_view name);
