@@ -502,7 +502,11 @@ TEST(DataCheck, EveryLanguageHasEveryText) {
       all.insert(id);
       if (ini->ReadString(id, "text").empty()) Fault(file, id, "no text");
     }
+    // The suffix brings its own space: "1 500 zł", not "1 500zł".
+    if (ini->ReadString("currency_suffix", "text").substr(0, 1) != " ")
+      Fault(file, "currency_suffix", "does not start with a space");
   }
+  EXPECT_EQ(t.game().log.CountContaining("strings_"), 0) << "a strings file has a broken line";
   for (const auto& [lang, have] : ids)
     for (const std::string& id : all)
       if (!have.count(id))

@@ -1,53 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "Fixture.h"
+#include "MapTopCheck.h"
 #include "core/Language.h"
 #include "core/MapScenery.h"
 #include "core/Utilities.h"
 #include "support/Harness.h"
 
 namespace zel::test {
-
-// Every text the game asks for, in every language, is there and not empty.
-TEST(StringsFile, EveryTextInEveryLanguage) {
-  // The 77 fixed ids and the consent texts of the three partners.
-  std::istringstream ids(
-      "RODO_CancelConsent_Sucessfully RODO_InfoPanel_AgreementButtonText "
-      "RODO_InfoPanel_CaptionText_1 RODO_InfoPanel_CaptionText_2 "
-      "RODO_InfoPanel_DisagreementButtonText RODO_InfoPanel_MainText RODO_Menu_CancelConsent "
-      "RODO_Menu_Privacy_Button RODO_Menu_Privacy_Title avatar_change_button avatar_change_man "
-      "avatar_change_popup avatar_change_woman cancel_button currency_suffix disconnect_panel_1 "
-      "disconnect_panel_2 facebook_add_game_button facebook_button_1 facebook_button_2 "
-      "facebook_end_game facebook_friends_move_1 facebook_friends_move_2 "
-      "facebook_invite_friends_title facebook_no_time_left_1 facebook_no_time_left_2 "
-      "facebook_start_game facebook_tables facebook_your_move fast_game_button "
-      "fast_game_searching_games fast_game_searching_players gameroom_buy_vowel "
-      "gameroom_choose_letter gameroom_forward_button gameroom_friends_move "
-      "gameroom_no_consonants gameroom_no_vowels gameroom_pass_button gameroom_play_again_button "
-      "gameroom_player_index_turn gameroom_solve_button gameroom_solve_panel "
-      "gameroom_spin_button gameroom_start_turn gameroom_vowel_button gameroom_your_move_panel "
-      "hot_seat_back_button hot_seat_button hot_seat_description hot_seat_play_button "
-      "hot_seat_players hot_seat_rematch_button multiplayer_description multiplayer_game "
-      "next_level_text nick_change_bad_word nick_change_button nick_change_exist "
-      "nick_change_popup no_internet_panel_1 no_internet_panel_2 ok_button options "
-      "options_rateapp player_index privacy_politics_button prize_panel_hint ranking_panel "
-      "rateapp_panel_1 rateapp_panel_2 server_problem_panel_1 server_problem_panel_2 single_game "
-      "singleplayer_new_worlds_soon singleplayer_you world_text "
-      "RODO_InfoPanel_AgreementText_cluify RODO_InfoPanel_AgreementText_addapptr "
-      "RODO_InfoPanel_AgreementText_google ");
-
-  for (std::string lang : {"pl", "pt", "hr", "ru"}) {
-    TestGame t({.boot = false});
-    t.globals().LanguageCode = lang;
-    std::istringstream list(ids.str());
-    for (std::string id; list >> id;) EXPECT_NE(GetString(t.game(), id), "") << lang << " " << id;
-    // The suffix brings its own space: "1 500 zł", not "1 500zł".
-    EXPECT_EQ(GetString(t.game(), "currency_suffix").substr(0, 1), " ") << lang;
-    EXPECT_EQ(t.game().log.CountContaining("strings_"), 0) << lang;
-  }
-}
 
 // A damaged strings file costs the texts it lacks, never the game.
 TEST(StringsFile, BrokenLinesAndMissingTexts) {
@@ -74,8 +34,11 @@ TEST(StringsFile, BrokenLinesAndMissingTexts) {
   ASSERT_GT(t.RunUntilScene("world_1"), 0);
   ASSERT_NE(t.Find<World_1_Clouds>(), nullptr);
   EXPECT_EQ(t.Find<World_1_Clouds>()->text, "");
+  t.Frame(40);  // the enter cover is gone
   t.game().engine.scene().view().y = 0;
-  EXPECT_TRUE(t.Screenshot("world_1_top_without_texts"));
+  t.Frame();
+  ASSERT_TRUE(t.Screenshot("world_1_top_without_texts"));
+  ExpectMapTop(t.Grab(), t.game().engine.scene().view(), false);
 }
 
 TEST(StringsFile, NoFileForTheLanguage) {

@@ -171,4 +171,10 @@ bool TestGame::Screenshot(const std::string& name) {
   return canvas_->SavePng(ScreensDir() / (name + ".png"));
 }
 
+ScreenImage TestGame::Grab() {
+  if (!surface_) return {};
+  return ScreenImage(surface_->renderer(), game_->engine.scene().view(), game_->engine.window_w(),
+                     game_->engine.window_h());
+}
+
 }  // namespace zel::test

@@ -12,6 +12,7 @@
 #include "platform/PlatformServices.h"
 #include "platform/ScriptedDevice.h"
 #include "platform/services/ScriptedAnalytics.h"
+#include "support/ScreenImage.h"
 
 namespace zel::test {
 
@@ -91,6 +92,8 @@ class TestGame {
 
   // Draws the current frame and writes it to a PNG under ScreensDir().
   bool Screenshot(const std::string& name);
+  // The pixels of the last drawn frame (after Screenshot, or in a game that draws).
+  ScreenImage Grab();
   Canvas* canvas() { return canvas_.get(); }
 
   // The "missing asset" lines logged so far that the test did not allow.

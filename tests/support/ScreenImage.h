@@ -1,0 +1,44 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/View.h"
+
+struct SDL_Renderer;
+
+namespace zel::test {
+
+struct Rgb {
+  int r = 0, g = 0, b = 0;
+};
+
+// The pixels of a drawn frame, read back so a screen test can assert what must show.
+// Places and boxes are in scene coordinates of the view the frame was drawn with (a
+// screen-fixed object's box is its y plus the view top, as it is drawn).
+class ScreenImage {
+ public:
+  ScreenImage() = default;
+  ScreenImage(SDL_Renderer* renderer, const View& view, int window_w, int window_h);
+
+  bool empty() const { return pixels_.empty(); }
+  Rgb At(double x, double y) const;
+  // Share (0 to 1) of the box's pixels that differ from `c` by more than `tolerance` in
+  // some channel.
+  double ShareUnlike(double x1, double y1, double x2, double y2, Rgb c, int tolerance = 40) const;
+  // Share of the box's pixels within `tolerance` of `c` in every channel.
+  double ShareLike(double x1, double y1, double x2, double y2, Rgb c, int tolerance = 40) const;
+  // Distinct colours in the box, each channel cut to 3 bits: a flat or blank box has one
+  // or two, drawn art and text many.
+  int Colours(double x1, double y1, double x2, double y2) const;
+
+ private:
+  template <class F>
+  void ForEach(double x1, double y1, double x2, double y2, F f) const;
+  Rgb Pixel(int px, int py) const;
+
+  View view_;
+  int w_ = 0, h_ = 0;
+  std::vector<std::uint32_t> pixels_;  // ARGB8888, row after row
+};
+
+}  // namespace zel::test
