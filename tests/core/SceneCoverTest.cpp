@@ -23,6 +23,10 @@ TEST(SceneCover, HidesTheWholeScrolledViewOnTallDisplays) {
     scene.view().y = 3500;
     t.Frame();
     ASSERT_TRUE(t.Screenshot(name + "_b"));
+    // What they show is the cover's art (its wheel in the middle), not a blank frame.
+    const View& v = scene.view();
+    const double cx = v.x + v.w / 2, cy = v.y + v.h / 2;
+    EXPECT_GE(t.Grab().Colours(cx - 150, cy - 150, cx + 150, cy + 150), 8) << name;
     EXPECT_EQ(ReadWhole(ScreensDir() / (name + "_a.png")),
               ReadWhole(ScreensDir() / (name + "_b.png")))
         << name;

@@ -2,6 +2,11 @@
 
 #include "BotRoomFixture.h"
 #include "GameRoomFixture.h"
+#include "ScreenChecks.h"
+#include "game/ActionButtons.h"
+#include "game/Action_Notification.h"
+#include "game/Action_Notification_Player.h"
+#include "game/Action_Notification_Solve.h"
 #include "game/Lose_Panel.h"
 #include "game/Start_Button.h"
 
@@ -14,6 +19,13 @@ void TypeSolution(SentencePanel& b) {
       c->solvingCharacter = c->character;
       c->isOccupied = 1;
     }
+}
+
+// The human's action buttons lie over the notifications' places; on a bot's turn they are
+// gone once they have faded, which this room does not wait for.
+void ClearHumanButtons(BotRoom& room) {
+  for (Action_Background_Button* b : room.scene().All<Action_Background_Button>()) b->Destroy();
+  room.t->Frame();
 }
 
 bool Shot(TestGame& t, const std::string& name) {
@@ -35,7 +47,54 @@ TEST(BotScreens, ABotTurnWithItsNotificationsToPng) {
   room.Report(SeatActionState::TurnPassed);
   // The avatar, the piece and the letter with its count, all fully shown.
   room.t->Frame(24 + 1 + 1 + 36 + 24 + 20);
+  ClearHumanButtons(room);
   EXPECT_TRUE(Shot(*room.t, "bot_turn_notifications"));
+  const ScreenImage shot = room.t->Grab();
+  const Action_Notification& n = *room.ctl().actionNotification.get();
+  const double x1 = n.x + n.place1_x, y1 = n.y + n.place1_y;
+  EXPECT_GE(shot.Colours(x1 - 60, y1 - 60, x1 + 60, y1 + 60), 8) << "the bot's portrait";
+  const double x3 = n.x + n.place3_x, y3 = n.y + n.place3_y;
+  EXPECT_GT(InkInMiddle(shot, x3 - 60, y3 - 70, 120, 140), 0.1) << "the letter on its card";
+}
+
+// A bot's pass and its wrong solution each show their medallion where the letter stood;
+// the wrong one then turns into the red mark.
+TEST(BotScreens, APassAndAWrongSolutionShowTheirMarks) {
+  BotRoomSetup setup;
+  setup.draw = true;
+  BotRoom room(setup);
+  room.t->Frame(30);
+  // The human passes; the bot's turn starts and the human's buttons fade away. The bot is
+  // held, and its moves are shown as the game would show them.
+  room.Report(SeatActionState::TurnPassed);
+  Bot& bot = room.bot(1);
+  ASSERT_GE(
+      room.t->RunUntil([&] { return room.t->CountOf<Action_Notification_Player>() > 0; }, 120), 0);
+  ASSERT_EQ(&room.on_turn(), &bot);
+  bot.StopTurn();
+  room.t->Frame(40);
+  ClearHumanButtons(room);
+  Action_Notification& n = *room.ctl().actionNotification.get();
+  const double x3 = n.x + n.place3_x, y3 = n.y + n.place3_y;
+  struct Case {
+    int state;
+    const char* shot;
+    Rgb colour;  // the face of what must show
+  };
+  for (const Case& c :
+       {Case{SeatActionState::TurnPassed, "bot_pass", Rgb{74, 147, 242}},
+        Case{SeatActionState::SolutionSubmitted, "bot_wrong_solution", Rgb{224, 59, 59}}}) {
+    SCOPED_TRACE(c.shot);
+    bot.state = c.state;
+    bot.action_result = 0;
+    n.ShowSeatAction(bot);
+    room.t->Frame(60);  // the medallion, then the wrong mark, fully shown
+    EXPECT_TRUE(Shot(*room.t, c.shot));
+    const ScreenImage shot = room.t->Grab();
+    EXPECT_GT(shot.ShareLike(x3 - 40, y3 - 40, x3 + 40, y3 + 40, c.colour, 45), 0.25);
+    EXPECT_GT(InkInMiddle(shot, x3 - 45, y3 - 45, 90, 90), 0.1) << "its white mark";
+  }
+  EXPECT_EQ(room.t->CountOf<Action_Notification_Solve>(), 1);
 }
 
 TEST(BotScreens, WinLoseAndHandOverToPng) {
@@ -49,6 +108,17 @@ TEST(BotScreens, WinLoseAndHandOverToPng) {
     room.Report(SeatActionState::SolutionSubmitted, 1);
     room.t->Frame(60 + 24);  // faded in, the money at its largest
     EXPECT_TRUE(Shot(*room.t, "win_panel"));
+    const ScreenImage shot = room.t->Grab();
+    const View& v = room.scene().view();
+    const double w = v.w, h = v.y + v.h;
+    // The orange ribbon with its white title, the money won, the figures at the corners.
+    EXPECT_GT(shot.ShareLike(w / 2 - 250, h - 540, w / 2 + 250, h - 460, Rgb{240, 120, 20}, 60),
+              0.2);
+    EXPECT_GT(shot.ShareLike(w / 2 - 250, h - 540, w / 2 + 250, h - 460, Rgb{255, 255, 255}, 30),
+              0.1);
+    EXPECT_GT(InkInMiddle(shot, w / 2 - 150, h - 318, 300, 60), 0.1) << "the money won";
+    EXPECT_GE(shot.Colours(0, h - 300, 200, h), 8);
+    EXPECT_GE(shot.Colours(w - 200, h - 300, w, h), 8);
   }
   {
     BotRoomSetup setup;
@@ -58,6 +128,16 @@ TEST(BotScreens, WinLoseAndHandOverToPng) {
     room.ctl().ShowLosePanel();
     room.t->Frame(40);
     EXPECT_TRUE(Shot(*room.t, "lose_panel"));
+    const ScreenImage shot = room.t->Grab();
+    const View& v = room.scene().view();
+    const double w = v.w, h = v.y + v.h;
+    // The grey ribbon with its white title and the shrugging figures at the corners.
+    EXPECT_GT(shot.ShareLike(w / 2 - 250, h - 540, w / 2 + 250, h - 460, Rgb{122, 136, 168}, 40),
+              0.2);
+    EXPECT_GT(shot.ShareLike(w / 2 - 250, h - 540, w / 2 + 250, h - 460, Rgb{255, 255, 255}, 30),
+              0.1);
+    EXPECT_GE(shot.Colours(0, h - 300, 200, h), 8);
+    EXPECT_GE(shot.Colours(w - 200, h - 300, w, h), 8);
   }
   {
     RoomSetup setup;
@@ -67,6 +147,8 @@ TEST(BotScreens, WinLoseAndHandOverToPng) {
     room.t->Frame(40);
     ASSERT_EQ(room.t->CountOf<Start_Button>(), 1);
     EXPECT_TRUE(Shot(*room.t, "hot_seat_hand_over"));
+    ExpectHandOverShows(room.t->Grab(), *room.t->Find<Start_Button>(),
+                        room.t->game().engine.scene().view());
   }
 }
 

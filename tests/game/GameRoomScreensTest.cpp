@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GameRoomFixture.h"
+#include "ScreenChecks.h"
 
 namespace zel::test {
 namespace {
@@ -17,7 +18,10 @@ TEST(GameRoomScreens, TurnStartToPng) {
   room.board().UncoverLetter();
   room.t->Frame(160);
   ASSERT_TRUE(room.t->Screenshot("game_room_turn"));
-  EXPECT_TRUE(std::filesystem::exists(ScreensDir() / "game_room_turn.png"));
+  int uncovered = 0;
+  for (SentenceSlot* c : room.board().Cells()) uncovered += !c->hidden();
+  ASSERT_EQ(uncovered, 4) << "the four cells of A";
+  ExpectBoardShows(room.t->Grab(), room.board());
 }
 
 }  // namespace

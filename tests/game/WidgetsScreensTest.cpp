@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ScreenChecks.h"
 #include "WidgetsFixture.h"
 #include "game/ConsonantsKeyboard.h"
 #include "game/LetterUncoverInfoPanel.h"
@@ -24,9 +25,14 @@ WidgetRoomSetup Drawn(const std::string& language) {
   return s;
 }
 
-void Shot(WidgetRoom& room, const std::string& name) {
-  ASSERT_TRUE(room.t->Screenshot(name));
-  EXPECT_TRUE(std::filesystem::exists(ScreensDir() / (name + ".png")));
+ScreenImage Shot(WidgetRoom& room, const std::string& name) {
+  EXPECT_TRUE(room.t->Screenshot(name));
+  return room.t->Grab();
+}
+
+void ExpectKeysShow(const ScreenImage& shot, GameKeyboard& kb) {
+  ASSERT_FALSE(kb.letterPanels.empty());
+  for (const auto& key : kb.letterPanels) ExpectKeyShows(shot, *key.get());
 }
 
 TEST(WidgetsScreens, WheelMidSpin) {
@@ -36,7 +42,13 @@ TEST(WidgetsScreens, WheelMidSpin) {
   room.RunUntil([&] { return room.wheel().waiting_for_finger(); }, 200);
   room.Drag(520, 300, 900, 5);
   room.t->Frame(40);
-  Shot(room, "widgets_wheel_spin");
+  const ScreenImage shot = Shot(room, "widgets_wheel_spin");
+  // The upper half of the wheel fills the bottom of the screen, many-coloured, with the red
+  // pointer standing over its rim.
+  const Wheel& w = room.wheel();
+  EXPECT_GE(shot.Colours(w.x - 300, w.y - 600, w.x + 300, w.y - 100), 10);
+  const double py = w.y - Wheel::kPointerHeight;
+  EXPECT_GT(shot.ShareLike(w.x - 30, py - 20, w.x + 30, py + 60, Rgb{220, 40, 40}, 70), 0.1);
 }
 
 TEST(WidgetsScreens, KeyboardsInPolishAndRussian) {
@@ -49,8 +61,16 @@ TEST(WidgetsScreens, KeyboardsInPolishAndRussian) {
                   Record{{"type", 2}, {"cash_type", 1}, {"value", 250}});
       room.ClearTapTargets();
       ConsonantsKeyboard& kb = room.Opened<ConsonantsKeyboard>();
-      room.t->Press(kb.letterPanels[3].get()->x + 5, kb.letterPanels[3].get()->y + 5);
-      Shot(room, "widgets_consonants_" + lang);
+      KeyboardKey& pressed = *kb.letterPanels[3].get();
+      room.t->Press(pressed.x + 5, pressed.y + 5);
+      const ScreenImage shot = Shot(room, "widgets_consonants_" + lang);
+      ExpectKeysShow(shot, kb);
+      // The pressed key is lit: it looks unlike its neighbour.
+      const KeyboardKey& next = *kb.letterPanels[4].get();
+      const Rgb face = shot.At(next.x + next.key_w / 2, next.y + next.key_h * 0.15);
+      EXPECT_GT(shot.ShareUnlike(pressed.x + 4, pressed.y + 4, pressed.x + pressed.key_w - 4,
+                                 pressed.y + pressed.key_h * 0.3, face, 40),
+                0.5);
     }
     {
       WidgetRoom room(Drawn(lang));
@@ -61,7 +81,7 @@ TEST(WidgetsScreens, KeyboardsInPolishAndRussian) {
       VowelsKeyboard& kb = room.Opened<VowelsKeyboard>();
       room.TapKey(kb.letterPanels[1].get());
       room.t->Frame(20);
-      Shot(room, "widgets_vowels_" + lang);
+      ExpectKeysShow(Shot(room, "widgets_vowels_" + lang), kb);
     }
     {
       WidgetRoom room(Drawn(lang));
@@ -71,7 +91,12 @@ TEST(WidgetsScreens, KeyboardsInPolishAndRussian) {
       SolvingKeyboard& kb = room.Opened<SolvingKeyboard>();
       for (int i : {0, 5, 9}) room.TapKey(kb.letterPanels[static_cast<size_t>(i)].get());
       room.t->Frame(30);
-      Shot(room, "widgets_solving_" + lang);
+      const ScreenImage shot = Shot(room, "widgets_solving_" + lang);
+      ExpectKeysShow(shot, kb);
+      int typed = 0;
+      for (SentenceSlot* c : room.board().Cells()) typed += c->typed();
+      EXPECT_EQ(typed, 3);
+      ExpectBoardShows(shot, room.board());  // the three typed letters among them
     }
   }
 }
@@ -82,14 +107,24 @@ TEST(WidgetsScreens, LetterReport) {
   room.Report(SeatActionState::WheelStopped, Record{{"type", 2}, {"cash_type", 1}, {"value", 250}});
   room.ClearTapTargets();
   ConsonantsKeyboard& kb = room.Opened<ConsonantsKeyboard>();
-  room.TapKey(kb.KeyOf("T"));
+  room.TapKey(kb.KeyOf("K"));
   room.RunUntil(
       [&] {
         auto* r = room.t->Find<LetterUncoverInfoPanel>();
         return r && r->badge_strength >= 1;
       },
       300);
-  Shot(room, "widgets_letter_report");
+  const ScreenImage shot = Shot(room, "widgets_letter_report");
+  // The panel with its letter, and the badge with the count at its corner.
+  const auto* r = room.t->Find<LetterUncoverInfoPanel>();
+  ASSERT_NE(r, nullptr);
+  const double half = LetterUncoverInfoPanel::kPanelSize / 2;
+  EXPECT_GT(InkInMiddle(shot, r->x - half, r->y - half, 2 * half, 2 * half), 0.1);
+  EXPECT_GE(shot.Colours(r->x + LetterUncoverInfoPanel::kBadgeDx - 20,
+                         r->y + LetterUncoverInfoPanel::kBadgeDy - 20,
+                         r->x + LetterUncoverInfoPanel::kBadgeDx + 20,
+                         r->y + LetterUncoverInfoPanel::kBadgeDy + 20),
+            3);
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "MultiplayerHarness.h"
+#include "core/SceneCovers.h"
 #include "game/GameRoomFixture.h"
+#include "game/ScreenChecks.h"
 #include "game/Start_Button.h"
 #include "game/Timer.h"
+#include "multiplayer/FbModeButton.h"
+#include "multiplayer/WebModeButton.h"
 
 namespace zel::test {
 namespace {
@@ -15,26 +19,63 @@ TEST(MultiplayerScreens, MenuHotSeatSetupWithFourSeatsAndATurnWithItsTimer) {
     OpenMenu(t);
     t.Frame(30);
     EXPECT_TRUE(t.Screenshot("multiplayer_menu"));
+    {
+      // The three mode buttons, each an orange face with its icon above it.
+      const ScreenImage shot = t.Grab();
+      const double s = t.globals().scaleUI;
+      std::vector<MultiplayerModeButton*> buttons = {
+          t.Find<HotseatButton>(), t.Find<WebModeButton>(), t.Find<FbModeButton>()};
+      for (MultiplayerModeButton* b : buttons) {
+        ASSERT_NE(b, nullptr);
+        const double cy = b->y + SceneOf(t).view().y;  // screen-fixed
+        EXPECT_GT(shot.ShareLike(b->x - 50, cy - 12, b->x + 50, cy + 12, Rgb{255, 138, 0}, 70),
+                  0.3);
+        const double icon = cy - MultiplayerModeButton::kIconRise * s;
+        EXPECT_GE(shot.Colours(b->x - 30, icon - 30, b->x + 30, icon + 30), 5);
+      }
+    }
     TapOn(t, t.Find<HotseatButton>());
     ASSERT_GE(t.RunUntil([&] { return SetupSettled(t); }, 240), 0);
     ToggleSeat(t, 2);
     ToggleSeat(t, 3);
     t.Frame(10);
     EXPECT_TRUE(t.Screenshot("hotseat_setup_four_seats"));
+    // Four seats, each a framed portrait with its name.
+    const ScreenImage shot = t.Grab();
+    const auto seats = SceneOf(t).All<HotseatPlayer>();
+    ASSERT_EQ(seats.size(), 4u);
+    for (HotseatPlayer* p : seats) {
+      const double top = p->y + SceneOf(t).view().y;
+      EXPECT_GE(shot.Colours(p->x, top, p->x + p->FrameWidth(), top + p->FrameHeight()), 8)
+          << "seat " << p->colorId;
+    }
   }
   RoomSetup setup;
   setup.players = SeatEntries(3);
   setup.draw = true;
   Room room(setup);
   TestGame& t = *room.t;
-  ASSERT_GE(
-      t.RunUntil([&] { return t.Find<Start_Button>() && t.Find<Start_Button>()->fade >= 1; }, 120),
-      0);
+  ASSERT_GE(t.RunUntil(
+                [&] {
+                  // Fully shown, and the room's entry cover is gone from over it.
+                  return t.Find<Start_Button>() && t.Find<Start_Button>()->fade >= 1 &&
+                         t.CountOf<EnterRoomAnimation>() == 0;
+                },
+                120),
+            0);
   EXPECT_TRUE(t.Screenshot("hotseat_hand_over"));
+  ExpectHandOverShows(t.Grab(), *t.Find<Start_Button>(), t.game().engine.scene().view());
   TapOn(t, t.Find<Start_Button>());
   ASSERT_GE(t.RunUntil([&] { return t.Find<Timer>() != nullptr; }, 120), 0);
   t.RunUntil([&] { return t.Find<Timer>()->CurrentTime <= 38.4; }, 60 * 60);
   EXPECT_TRUE(t.Screenshot("hotseat_turn_timer"));
+  // The timer's plate with the seconds left in yellow.
+  const Timer& timer = *t.Find<Timer>();
+  const SpriteInfo* art = t.game().assets.Sprite(timer.art);
+  ASSERT_NE(art, nullptr);
+  const double x1 = timer.x - art->origin_x, y1 = timer.y - art->origin_y;
+  EXPECT_GT(t.Grab().ShareLike(x1, y1, x1 + art->width, y1 + art->height, Rgb{255, 211, 26}, 40),
+            0.03);
 }
 
 }  // namespace

@@ -36,12 +36,12 @@ void ScreenImage::ForEach(double x1, double y1, double x2, double y2, F f) const
   ax = std::clamp(ax, 0, w_ - 1), bx = std::clamp(bx, 0, w_ - 1);
   ay = std::clamp(ay, 0, h_ - 1), by = std::clamp(by, 0, h_ - 1);
   for (int py = ay; py <= by; ++py)
-    for (int px = ax; px <= bx; ++px) f(Pixel(px, py));
+    for (int px = ax; px <= bx; ++px) f(px, py, Pixel(px, py));
 }
 
 Rgb ScreenImage::At(double x, double y) const {
   Rgb out;
-  ForEach(x, y, x, y, [&](Rgb c) { out = c; });
+  ForEach(x, y, x, y, [&](int, int, Rgb c) { out = c; });
   return out;
 }
 
@@ -55,7 +55,7 @@ bool Near(Rgb a, Rgb b, int tolerance) {
 double ScreenImage::ShareUnlike(double x1, double y1, double x2, double y2, Rgb c,
                                 int tolerance) const {
   int all = 0, unlike = 0;
-  ForEach(x1, y1, x2, y2, [&](Rgb p) {
+  ForEach(x1, y1, x2, y2, [&](int, int, Rgb p) {
     ++all;
     unlike += !Near(p, c, tolerance);
   });
@@ -65,7 +65,7 @@ double ScreenImage::ShareUnlike(double x1, double y1, double x2, double y2, Rgb 
 double ScreenImage::ShareLike(double x1, double y1, double x2, double y2, Rgb c,
                               int tolerance) const {
   int all = 0, like = 0;
-  ForEach(x1, y1, x2, y2, [&](Rgb p) {
+  ForEach(x1, y1, x2, y2, [&](int, int, Rgb p) {
     ++all;
     like += Near(p, c, tolerance);
   });
@@ -75,8 +75,19 @@ double ScreenImage::ShareLike(double x1, double y1, double x2, double y2, Rgb c,
 int ScreenImage::Colours(double x1, double y1, double x2, double y2) const {
   std::set<int> seen;
   ForEach(x1, y1, x2, y2,
-          [&](Rgb p) { seen.insert((p.r >> 5) << 6 | (p.g >> 5) << 3 | p.b >> 5); });
+          [&](int, int, Rgb p) { seen.insert((p.r >> 5) << 6 | (p.g >> 5) << 3 | p.b >> 5); });
   return static_cast<int>(seen.size());
+}
+
+double ScreenImage::ShareChanged(const ScreenImage& other, double x1, double y1, double x2,
+                                 double y2, int tolerance) const {
+  if (other.w_ != w_ || other.h_ != h_ || other.pixels_.empty()) return 0;
+  int all = 0, changed = 0;
+  ForEach(x1, y1, x2, y2, [&](int px, int py, Rgb p) {
+    ++all;
+    changed += !Near(p, other.Pixel(px, py), tolerance);
+  });
+  return all ? static_cast<double>(changed) / all : 0;
 }
 
 }  // namespace zel::test

@@ -30,8 +30,13 @@ class ScreenImage {
   // Distinct colours in the box, each channel cut to 3 bits: a flat or blank box has one
   // or two, drawn art and text many.
   int Colours(double x1, double y1, double x2, double y2) const;
+  // Share of the box's pixels that differ by more than `tolerance` from the same pixels of
+  // another frame of the same size (a frame drawn with and one without an object).
+  double ShareChanged(const ScreenImage& other, double x1, double y1, double x2, double y2,
+                      int tolerance = 30) const;
 
  private:
+  // Calls f(pixel x, pixel y, colour) for every pixel of the box.
   template <class F>
   void ForEach(double x1, double y1, double x2, double y2, F f) const;
   Rgb Pixel(int px, int py) const;
