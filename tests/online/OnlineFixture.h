@@ -41,8 +41,10 @@ class Asker : public GameObject, public ReplyReceiver {
  public:
   static constexpr int kReplyOp = 7;
   std::vector<Record> replies;
+  int* deliveries = nullptr;  // counts every reply operation run, outliving the asker
   void OnCreate() override { persistent = true; }
   void RunReplyOperation(int operation) override {
+    if (deliveries) ++*deliveries;
     if (operation == kReplyOp) replies.push_back(std::move(http_data));
     http_data = nullptr;
   }

@@ -179,14 +179,22 @@ TEST(RequestQueue, RowsGoOutOneAtATimeAndRepliesFindTheirCallers) {
 TEST(RequestQueue, ACallerGoneBeforeItsReplyNeverHearsOfIt) {
   OnlineGame g;
   ASSERT_TRUE(g.ReachMap());
+  // Two callers of the same request; one goes away once its request is sent.
+  int to_gone = 0, to_staying = 0;
   auto* asker = g.game().engine.scene().Create<Asker>();
+  auto* staying = g.game().engine.scene().Create<Asker>();
+  asker->deliveries = &to_gone;
+  staying->deliveries = &to_staying;
   asker->Ask(RequestType::GetTopScores);
-  g.Step();  // sent; the reply is in by the next frame
-  ASSERT_EQ(g.server.CountOf(kPlayer, kTopScores), 1);
-  Handle<Object> gone(asker);
+  staying->Ask(RequestType::GetTopScores);
+  g.Step();  // sent; the replies are in by the next frames
+  ASSERT_GE(g.server.CountOf(kPlayer, kTopScores), 1);
   asker->Destroy();
+  g.StepUntil([&] { return g.nm()->QueueLength() == 0; }, 20);
   g.Step(2);
-  EXPECT_FALSE(gone.get());
+  EXPECT_EQ(to_gone, 0) << "a reply reached a destroyed caller";
+  EXPECT_EQ(to_staying, 1) << "the caller still there hears its reply once";
+  EXPECT_EQ(g.server.CountOf(kPlayer, kTopScores), 2);
   EXPECT_EQ(g.nm()->QueueLength(), 0);
   EXPECT_EQ(g.t->CountOf<NoNetworkPopUp>(), 0);
 }
