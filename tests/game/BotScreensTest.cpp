@@ -28,6 +28,17 @@ void ClearHumanButtons(BotRoom& room) {
   room.t->Frame();
 }
 
+// An end panel: its ribbon in its colour with the white title, and a figure at each bottom
+// corner.
+void ExpectEndPanelShows(const ScreenImage& shot, const View& v, Rgb ribbon, int tolerance) {
+  const double w = v.w, h = v.y + v.h;
+  EXPECT_GT(shot.ShareLike(w / 2 - 250, h - 540, w / 2 + 250, h - 460, ribbon, tolerance), 0.2);
+  EXPECT_GT(shot.ShareLike(w / 2 - 250, h - 540, w / 2 + 250, h - 460, Rgb{255, 255, 255}, 30), 0.1)
+      << "the title";
+  EXPECT_GE(shot.Colours(0, h - 300, 200, h), 8) << "the figure at the left";
+  EXPECT_GE(shot.Colours(w - 200, h - 300, w, h), 8) << "the figure at the right";
+}
+
 bool Shot(TestGame& t, const std::string& name) {
   return t.Screenshot(name) && std::filesystem::exists(ScreensDir() / (name + ".png"));
 }
@@ -108,17 +119,11 @@ TEST(BotScreens, WinLoseAndHandOverToPng) {
     room.Report(SeatActionState::SolutionSubmitted, 1);
     room.t->Frame(60 + 24);  // faded in, the money at its largest
     EXPECT_TRUE(Shot(*room.t, "win_panel"));
+    // The orange ribbon with its white title, the money won, the figures at the corners.
     const ScreenImage shot = room.t->Grab();
     const View& v = room.scene().view();
-    const double w = v.w, h = v.y + v.h;
-    // The orange ribbon with its white title, the money won, the figures at the corners.
-    EXPECT_GT(shot.ShareLike(w / 2 - 250, h - 540, w / 2 + 250, h - 460, Rgb{240, 120, 20}, 60),
-              0.2);
-    EXPECT_GT(shot.ShareLike(w / 2 - 250, h - 540, w / 2 + 250, h - 460, Rgb{255, 255, 255}, 30),
-              0.1);
-    EXPECT_GT(InkInMiddle(shot, w / 2 - 150, h - 318, 300, 60), 0.1) << "the money won";
-    EXPECT_GE(shot.Colours(0, h - 300, 200, h), 8);
-    EXPECT_GE(shot.Colours(w - 200, h - 300, w, h), 8);
+    ExpectEndPanelShows(shot, v, Rgb{240, 120, 20}, 60);
+    EXPECT_GT(InkInMiddle(shot, v.w / 2 - 150, v.y + v.h - 318, 300, 60), 0.1) << "the money won";
   }
   {
     BotRoomSetup setup;
@@ -128,16 +133,8 @@ TEST(BotScreens, WinLoseAndHandOverToPng) {
     room.ctl().ShowLosePanel();
     room.t->Frame(40);
     EXPECT_TRUE(Shot(*room.t, "lose_panel"));
-    const ScreenImage shot = room.t->Grab();
-    const View& v = room.scene().view();
-    const double w = v.w, h = v.y + v.h;
     // The grey ribbon with its white title and the shrugging figures at the corners.
-    EXPECT_GT(shot.ShareLike(w / 2 - 250, h - 540, w / 2 + 250, h - 460, Rgb{122, 136, 168}, 40),
-              0.2);
-    EXPECT_GT(shot.ShareLike(w / 2 - 250, h - 540, w / 2 + 250, h - 460, Rgb{255, 255, 255}, 30),
-              0.1);
-    EXPECT_GE(shot.Colours(0, h - 300, 200, h), 8);
-    EXPECT_GE(shot.Colours(w - 200, h - 300, w, h), 8);
+    ExpectEndPanelShows(room.t->Grab(), room.scene().view(), Rgb{122, 136, 168}, 40);
   }
   {
     RoomSetup setup;
