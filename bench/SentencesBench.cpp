@@ -2,6 +2,7 @@
 
 #include "core/Game.h"
 #include "core/Sentences.h"
+#include "core/UserPreferences.h"
 #include "support/Harness.h"
 
 namespace zel::test {

@@ -4,6 +4,7 @@
 
 #include "app/Wiring.h"
 #include "core/Game.h"
+#include "core/UserPreferences.h"
 #include "core/ui/MenuGates.h"
 #include "support/Harness.h"
 #include "worldmap/World_Room_Controller.h"

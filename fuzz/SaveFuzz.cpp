@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/FileArea.h"
-#include "platform/ProtectedStore.h"
+#include "platform/ProtectedStoreLoad.h"
 
 namespace {
 std::filesystem::path Folder() {

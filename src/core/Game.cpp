@@ -1,7 +1,10 @@
 #include "core/Game.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/Fonts.h"
 #include "core/Scenes.h"
+#include "core/UserPreferences.h"
 #include "core/services/AdsClient.h"
 #include "core/services/ConsentedServices.h"
 #include "core/services/HotseatRoster.h"
@@ -10,6 +13,7 @@
 #include "core/services/PushNotifications.h"
 #include "core/services/SeatRoster.h"
 #include "core/services/WorldPopulator.h"
+#include "engine/SceneLayout.h"
 
 namespace zel {
 

@@ -8,14 +8,12 @@
 
 #include "core/BuildSettings.h"
 #include "core/Globals.h"
-#include "core/UserPreferences.h"
 #include "engine/Assets.h"
 #include "engine/Audio.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/Handle.h"
 #include "engine/Logger.h"
-#include "engine/SceneLayout.h"
 #include "platform/FileArea.h"
 #include "platform/IniFiles.h"
 #include "platform/PlatformServices.h"
@@ -31,7 +29,9 @@ class HotseatRoster;
 class MenuPanels;
 class OnlineClient;
 class PushNotifications;
+class SceneLayout;
 class SeatRoster;
+struct UserPreferences;
 class WorldPopulator;
 
 // How a game context is made: where its files are, its clock, seed and platform.

@@ -1,13 +1,11 @@
 #pragma once
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-namespace zel {
+#include "core/Record.h"
 
-// A key/value record, as JSON encodes it: seat entries, game records, replies.
-using Record = nlohmann::json;
+namespace zel {
 
 // The game's settings and the run state that the parts of the game hand to each other.
 // One instance lives in the game context; InitGlobals gives every field its value.
@@ -69,8 +67,8 @@ struct Globals {
   std::string webModeSentence;
   std::string webModeHint;
   int reconectInternetMode = 0;
-  Record reconectData;        // null = none
-  Record http_data_list_tmp;  // null = none
+  std::unique_ptr<Record> reconectData;        // nullptr = none
+  std::unique_ptr<Record> http_data_list_tmp;  // nullptr = none
   std::string facebookId;
   std::vector<std::string> facebookUsers;
   std::string device_id = "-1";

@@ -1,6 +1,7 @@
 #include "core/InitGlobals.h"
 
 #include <chrono>
+#include <nlohmann/json.hpp>
 
 #include "core/Analytics.h"
 #include "core/Display.h"
@@ -8,6 +9,7 @@
 #include "core/Language.h"
 #include "core/Names.h"
 #include "core/Sentences.h"
+#include "core/UserPreferences.h"
 #include "core/WorldHelpers.h"
 #include "core/services/AdsClient.h"
 #include "core/services/ConsentedServices.h"

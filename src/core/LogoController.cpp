@@ -2,6 +2,7 @@
 
 #include "core/Display.h"
 #include "core/SceneCovers.h"
+#include "core/UserPreferences.h"
 #include "core/WorldHelpers.h"
 #include "engine/Canvas.h"
 #include "engine/Constants.h"

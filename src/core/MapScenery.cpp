@@ -5,6 +5,7 @@
 #include "core/Fonts.h"
 #include "core/Language.h"
 #include "engine/Canvas.h"
+#include "engine/SceneLayout.h"
 
 namespace zel {
 

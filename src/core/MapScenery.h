@@ -3,6 +3,8 @@
 
 namespace zel {
 
+class LayoutKinds;
+
 // Drawing order of a world map, bottom to top. The scenery drifts and rests under the path's
 // level buttons, so nothing hides the button to press or a label; the top bar, the menus
 // and the covers stand far above all of it.

@@ -7,6 +7,7 @@
 #include "core/SceneCovers.h"
 #include "core/WorldHelpers.h"
 #include "core/services/WorldPopulator.h"
+#include "engine/SceneLayout.h"
 
 namespace zel {
 

@@ -7,6 +7,7 @@
 
 #include "core/Game.h"
 #include "core/Language.h"
+#include "core/UserPreferences.h"
 
 namespace zel {
 

@@ -4,6 +4,8 @@
 
 #include "core/Game.h"
 #include "core/Sentences.h"
+#include "core/UserPreferences.h"
+#include "engine/SceneLayout.h"
 
 namespace zel {
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <nlohmann/json.hpp>
+
 #include "game/Action_Notification_Base.h"
 
 namespace zel {

@@ -6,6 +6,7 @@
 #include "core/Display.h"
 #include "core/Language.h"
 #include "core/SceneCovers.h"
+#include "core/UserPreferences.h"
 #include "core/Utilities.h"
 #include "core/Wheels.h"
 #include "core/services/AdsClient.h"
@@ -219,7 +220,7 @@ void Game_Controller::SetUpSeats() {
       }
       break;
     case GameMode::FacebookGame: {
-      const int local = EntryNumber(g.reconectData, "user_turn", -1);
+      const int local = g.reconectData ? EntryNumber(*g.reconectData, "user_turn", -1) : -1;
       for (size_t i = 0; i < g.players.size(); ++i) {
         const Record& entry = g.players[i];
         Player* seat = static_cast<int>(i) == local

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/UserPreferences.h"
 #include "core/Utilities.h"
 #include "core/services/OnlineClient.h"
 #include "engine/Canvas.h"

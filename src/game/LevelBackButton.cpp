@@ -1,6 +1,7 @@
 #include "game/LevelBackButton.h"
 
 #include "core/SceneCovers.h"
+#include "core/UserPreferences.h"
 #include "core/Utilities.h"
 #include "core/WorldHelpers.h"
 #include "core/services/MenuPanels.h"

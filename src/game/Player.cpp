@@ -5,6 +5,7 @@
 
 #include "core/Fonts.h"
 #include "core/Language.h"
+#include "core/UserPreferences.h"
 #include "core/Utilities.h"
 #include "engine/Constants.h"
 #include "game/GameRoomLayout.h"

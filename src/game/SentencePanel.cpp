@@ -6,6 +6,7 @@
 #include "core/Alphabets.h"
 #include "core/Fonts.h"
 #include "core/Sentences.h"
+#include "core/UserPreferences.h"
 #include "core/Utilities.h"
 #include "engine/Canvas.h"
 #include "engine/Constants.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Fonts.h"
+#include "core/UserPreferences.h"
 #include "engine/Canvas.h"
 #include "game/GameRoomLayout.h"
 

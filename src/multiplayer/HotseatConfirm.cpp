@@ -1,6 +1,7 @@
 #include "multiplayer/HotseatConfirm.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "core/Fonts.h"
 #include "core/Language.h"

@@ -1,5 +1,7 @@
 #include "multiplayer/SeatEntry.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/Language.h"
 
 namespace zel {

@@ -1,8 +1,10 @@
 #include "online/RequestBodies.h"
 
 #include <cstdio>
+#include <nlohmann/json.hpp>
 
 #include "core/Game.h"
+#include "core/UserPreferences.h"
 #include "platform/Crypto.h"
 
 namespace zel {

@@ -1,6 +1,7 @@
 #include "platform/ProtectedStore.h"
 
 #include "platform/Crypto.h"
+#include "platform/ProtectedStoreLoad.h"
 
 namespace zel {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 
@@ -17,11 +17,8 @@ namespace zel {
 // from defaults, so the next save cannot destroy what a player might still recover.
 class ProtectedStore {
  public:
-  struct LoadResult {
-    enum class Status { Missing, Ok, Unreadable };
-    Status status = Status::Missing;
-    nlohmann::json data = nlohmann::json::object();
-  };
+  // What Load found, with the map it read (platform/ProtectedStoreLoad.h).
+  struct LoadResult;
 
   ProtectedStore(FileArea& area, Logger* log, std::string key);
 

@@ -1,6 +1,7 @@
 #include "worldmap/CashPanel.h"
 
 #include "core/Fonts.h"
+#include "core/UserPreferences.h"
 #include "core/Utilities.h"
 #include "engine/Canvas.h"
 

@@ -1,9 +1,11 @@
 #include "worldmap/Level_Button.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "core/Fonts.h"
 #include "core/MapScenery.h"
+#include "core/UserPreferences.h"
 #include "core/Utilities.h"
 #include "core/ui/MenuGates.h"
 #include "engine/Canvas.h"

@@ -6,6 +6,7 @@
 #include "core/Fonts.h"
 #include "core/Language.h"
 #include "core/Names.h"
+#include "core/UserPreferences.h"
 #include "core/Utilities.h"
 #include "engine/Canvas.h"
 #include "engine/Constants.h"

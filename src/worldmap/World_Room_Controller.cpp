@@ -15,6 +15,7 @@
 #include "core/ui/MenuOverlay.h"
 #include "engine/Canvas.h"
 #include "engine/Constants.h"
+#include "engine/SceneLayout.h"
 #include "worldmap/Level_Button.h"
 #include "worldmap/New_World_Animation.h"
 #include "worldmap/Top_Panel.h"

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "core/MapScenery.h"
+#include "engine/SceneLayout.h"
 #include "support/Harness.h"
 
 namespace zel::test {

@@ -2,6 +2,7 @@
 
 #include "Fixture.h"
 #include "core/UserPreferences.h"
+#include "platform/ProtectedStoreLoad.h"
 #include "support/Harness.h"
 
 namespace zel::test {

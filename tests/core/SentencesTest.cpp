@@ -6,6 +6,7 @@
 
 #include "Fixture.h"
 #include "core/Sentences.h"
+#include "core/UserPreferences.h"
 #include "support/Harness.h"
 
 namespace zel::test {

@@ -6,6 +6,7 @@
 #include "core/LoadingController.h"
 #include "core/SceneCovers.h"
 #include "core/Sentences.h"
+#include "core/UserPreferences.h"
 #include "support/Harness.h"
 #include "support/TestServices.h"
 

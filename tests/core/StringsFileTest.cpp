@@ -5,6 +5,7 @@
 #include "core/Language.h"
 #include "core/MapScenery.h"
 #include "core/Utilities.h"
+#include "engine/SceneLayout.h"
 #include "support/Harness.h"
 
 namespace zel::test {

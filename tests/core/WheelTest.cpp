@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "Fixture.h"
 #include "core/Wheels.h"
 #include "support/Harness.h"

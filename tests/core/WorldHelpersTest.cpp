@@ -2,6 +2,7 @@
 
 #include "Fixture.h"
 #include "core/Sentences.h"
+#include "core/UserPreferences.h"
 #include "core/WorldHelpers.h"
 #include "support/Harness.h"
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GameRoomFixture.h"
+#include "core/UserPreferences.h"
 #include "core/Utilities.h"
 #include "game/ConsonantsKeyboard.h"
 #include "game/VowelsKeyboard.h"

@@ -4,6 +4,7 @@
 
 #include "BotRoomFixture.h"
 #include "core/SceneCovers.h"
+#include "core/UserPreferences.h"
 #include "game/Action_Notification_Letter.h"
 #include "game/Action_Notification_Pass.h"
 #include "game/Action_Notification_Player.h"

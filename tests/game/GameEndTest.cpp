@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GameRoomFixture.h"
+#include "core/UserPreferences.h"
 #include "game/Bot.h"
 #include "game/Lose_Panel.h"
 #include "game/Wheel.h"

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "GameRoomFixture.h"
+#include "core/UserPreferences.h"
 #include "engine/Constants.h"
 #include "game/ActionButtons.h"
 #include "game/Action_Background.h"

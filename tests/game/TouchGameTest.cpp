@@ -2,6 +2,7 @@
 
 #include "WidgetsFixture.h"
 #include "core/Language.h"
+#include "core/UserPreferences.h"
 #include "core/Utilities.h"
 #include "game/Action_Background.h"
 #include "game/ConsonantsKeyboard.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "MultiplayerHarness.h"
+#include "core/UserPreferences.h"
 #include "game/ActionButtons.h"
 #include "game/Game_Controller.h"
 #include "game/SentencePanel.h"

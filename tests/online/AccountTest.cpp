@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "OnlineFixture.h"
+#include "core/UserPreferences.h"
 #include "online/AccountRecord.h"
 #include "online/RequestBodies.h"
 

@@ -5,7 +5,7 @@
 
 #include "TempDir.h"
 #include "platform/Crypto.h"
-#include "platform/ProtectedStore.h"
+#include "platform/ProtectedStoreLoad.h"
 
 namespace zel {
 namespace {

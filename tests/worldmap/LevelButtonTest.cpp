@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "MapHarness.h"
 #include "core/SceneCovers.h"
+#include "core/UserPreferences.h"
 #include "engine/Constants.h"
 #include "worldmap/Front_Glow.h"
 #include "worldmap/Level_Button.h"

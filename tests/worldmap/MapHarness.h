@@ -5,6 +5,7 @@
 
 #include "app/Wiring.h"
 #include "core/LoadingController.h"
+#include "core/UserPreferences.h"
 #include "core/ui/MenuGates.h"
 #include "core/ui/MenuOverlay.h"
 #include "online/GameServerClient.h"

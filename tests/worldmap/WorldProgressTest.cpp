@@ -5,8 +5,10 @@
 #include "MapHarness.h"
 #include "core/MapScenery.h"
 #include "core/SceneCovers.h"
+#include "core/UserPreferences.h"
 #include "core/WorldHelpers.h"
 #include "engine/Constants.h"
+#include "engine/SceneLayout.h"
 #include "worldmap/Level_Button.h"
 #include "worldmap/New_World_Animation.h"
 
