@@ -46,17 +46,13 @@ void BM_NetworkQueueFrameWithRequestInFlight(benchmark::State& state) {
       "Bench", {1080, 1920, [&nm](zel::Scene& s) { nm = s.Create<zel::NetworkManager>(); }});
   game.engine.Start("Bench");
   game.NetworkManager = zel::Handle<zel::Object>(nm);
-  auto ask = [&] {
-    nm->caller_obj.push_back(zel::kNoCaller);
-    nm->caller_obj_return_event.push_back(zel::kNoCaller);
-    nm->GetTopScores();
-  };
+  auto ask = [&] { nm->GetTopScores(); };
   ask();
   t.Frame(2);  // on the wire
   for (auto _ : state) {
     // Held at 0, the row's time-out never runs out: the same exchange stays on the wire
     // (the tick still counts it every 15 frames).
-    nm->timeout[0] = 0;
+    nm->rows[0].timeout = 0;
     t.Frame();
   }
   state.counters["in_flight"] = nm->http().InFlight();

@@ -25,11 +25,7 @@ void GameServerClient::IgnoreNextPopup(Game& game) {
 }
 
 void GameServerClient::UploadProgress(Game& game) {
-  NetworkManager* nm = NetworkManager::Of(game);
-  if (!nm) return;
-  nm->caller_obj.push_back(kNoCaller);
-  nm->caller_obj_return_event.push_back(kNoCaller);
-  nm->UploadProgress();
+  if (NetworkManager* nm = NetworkManager::Of(game)) nm->UploadProgress();
 }
 
 bool GameServerClient::NetworkPopupOpen(Game& game) {

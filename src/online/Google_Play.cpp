@@ -180,9 +180,7 @@ void Google_Play::RequestAccount() {
     HideSpinner();
     return;
   }
-  nm->caller_obj.push_back(this);
-  nm->caller_obj_return_event.push_back(kHandleAccountReply);
-  nm->LookUpAccount();
+  nm->LookUpAccount(this, kHandleAccountReply);
 }
 
 void Google_Play::RunReplyOperation(int operation) {
@@ -232,8 +230,6 @@ void Google_Play::MergeAccount(const AccountRecord& account) {
     p.currentLevelId = account.level;
     p.currentLevelTransitions = account.transitions;
   } else if (NetworkManager* nm = NetworkManager::Of(g)) {
-    nm->caller_obj.push_back(kNoCaller);
-    nm->caller_obj_return_event.push_back(kNoCaller);
     nm->UploadProgress();
   }
 }

@@ -14,11 +14,6 @@ namespace zel {
 namespace {
 enum Timer { kTick = 0 };
 const int kTickFrames = SecondsToFrames(NetworkManager::check_timeout_time);
-
-template <class T>
-void EraseAt(std::vector<T>& list, std::size_t row) {
-  if (row < list.size()) list.erase(list.begin() + static_cast<std::ptrdiff_t>(row));
-}
 }  // namespace
 
 NetworkManager* NetworkManager::Of(Game& game) {
@@ -38,15 +33,14 @@ void NetworkManager::OnDestroy() {
   poller_ = -1;
 }
 
-void NetworkManager::Request(RequestType type) {
+void NetworkManager::Request(RequestType type, CallerRef caller, int return_event) {
   Record body = BuildRequestBody(game(), type, &tmp_post_data_map);
-  http_request_GET.push_back(RequestUrl(globals().gameServerUrl, type));
-  http_request_POST.push_back(body.dump());
-  actual_request_id.push_back(kUnsent);
-  try_again_flag.push_back(0);
-  actual_try_send.push_back(0);
-  timeout.push_back(0);
-  request_type_.push_back(type);
+  QueuedRequest row{.request_type = type,
+                    .http_request_GET = RequestUrl(globals().gameServerUrl, type),
+                    .http_request_POST = body.dump(),
+                    .caller_obj = std::move(caller),
+                    .caller_obj_return_event = return_event};
+  rows.push_back(std::move(row));
 }
 
 // Input stage of every frame: the retry pass when it is due, then the first row goes out
@@ -61,15 +55,17 @@ void NetworkManager::Poll() {
 }
 
 void NetworkManager::SendFirstRow() {
-  if (http_request_GET.empty() || actual_request_id[0] != kUnsent) return;
+  if (rows.empty() || rows[0].actual_request_id != kUnsent) return;
   Send(0);
-  try_again_flag[0] = 0;
-  actual_try_send[0] = 0;
-  timeout[0] = 0;
+  QueuedRequest& first = rows[0];
+  first.try_again_flag = 0;
+  first.actual_try_send = 0;
+  first.timeout = 0;
 }
 
 void NetworkManager::Send(std::size_t row) {
-  actual_request_id[row] = http_->Start(http_request_GET[row], http_request_POST[row]);
+  QueuedRequest& r = rows[row];
+  r.actual_request_id = http_->Start(r.http_request_GET, r.http_request_POST);
 }
 
 int NetworkManager::LimitFrames() const {
@@ -83,11 +79,11 @@ void NetworkManager::OnTimer(int n) {
   SetTimer(kTick, kTickFrames);
   const int limit = LimitFrames();
   bool flagged = false;
-  for (std::size_t i = 0; i < actual_request_id.size(); ++i) {
-    if (actual_request_id[i] == kUnsent) continue;
-    timeout[i] += kTickFrames;
-    if (timeout[i] >= limit) {
-      try_again_flag[i] = 1;
+  for (QueuedRequest& row : rows) {
+    if (row.actual_request_id == kUnsent) continue;
+    row.timeout += kTickFrames;
+    if (row.timeout >= limit) {
+      row.try_again_flag = 1;
       flagged = true;
     }
   }
@@ -100,8 +96,8 @@ void NetworkManager::ScheduleRetryPass() {
 }
 
 int NetworkManager::RowOf(std::int64_t exchange_id) const {
-  for (std::size_t i = 0; i < actual_request_id.size(); ++i)
-    if (actual_request_id[i] == exchange_id) return static_cast<int>(i);
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    if (rows[i].actual_request_id == exchange_id) return static_cast<int>(i);
   return -1;
 }
 
@@ -119,30 +115,28 @@ void NetworkManager::OnHttpReply(const HttpResult& r) {
   if (r.status == 1) return;
   // 3.
   if (r.status < 0) {
-    try_again_flag[row] = 1;
+    rows[row].try_again_flag = 1;
     ScheduleRetryPass();
     return;
   }
   // 4.
   if (IsErrorStatus(r.http_status)) {
-    try_again_flag[row] = 1;
-    if (r.http_status == 404) actual_try_send[row] = 2;
+    rows[row].try_again_flag = 1;
+    if (r.http_status == 404) rows[row].actual_try_send = 2;
     ScheduleRetryPass();
     return;
   }
   // 5. Sent again by the pass its time-out brings.
   DecodedReply reply = DecodeReply(r.body);
   if (reply.kind == ReplyClass::Unusable) {
-    try_again_flag[row] = 1;
+    rows[row].try_again_flag = 1;
     return;
   }
   // 6.
   ignore_popup = 0;
-  const RequestType type = request_type_[row];
-  CallerRef caller = row < caller_obj.size() ? caller_obj[row] : CallerRef(kNoCaller);
-  const int event = row < caller_obj_return_event.size() ? caller_obj_return_event[row] : kNoCaller;
-  if (row >= caller_obj.size() || row >= caller_obj_return_event.size())
-    game().log.Error("server request without a caller entry: reply dropped");
+  const RequestType type = rows[row].request_type;
+  CallerRef caller = std::move(rows[row].caller_obj);
+  const int event = rows[row].caller_obj_return_event;
   // 9. The row leaves before anyone is told, so a receiver may queue its next request.
   RemoveRow(row);
   Scene& scene = game().engine.scene();
@@ -171,18 +165,19 @@ void NetworkManager::OnHttpReply(const HttpResult& r) {
 }
 
 void NetworkManager::RetryPass() {
-  for (std::size_t i = 0; i < actual_request_id.size();) {
-    const bool sent = actual_request_id[i] != kUnsent;
-    if (sent && try_again_flag[i] == 1 && actual_try_send[i] == 0) {
+  for (std::size_t i = 0; i < rows.size();) {
+    QueuedRequest& row = rows[i];
+    const bool sent = row.actual_request_id != kUnsent;
+    if (sent && row.try_again_flag == 1 && row.actual_try_send == 0) {
       Send(i);
-      try_again_flag[i] = 0;
-      actual_try_send[i] = 1;
-      timeout[i] = 0;
+      row.try_again_flag = 0;
+      row.actual_try_send = 1;
+      row.timeout = 0;
       ++i;
-    } else if (sent &&
-               ((try_again_flag[i] == 1 && actual_try_send[i] == 1) || actual_try_send[i] == 2)) {
+    } else if (sent && ((row.try_again_flag == 1 && row.actual_try_send == 1) ||
+                        row.actual_try_send == 2)) {
       // Removed without a third transmission: nobody would wait for its answer.
-      http_->Cancel(actual_request_id[i]);
+      http_->Cancel(row.actual_request_id);
       RemoveRow(i);
       GiveUpEffects();
     } else {
@@ -227,15 +222,7 @@ void NetworkManager::ReleaseStartUpUnlessPopup() {
 }
 
 void NetworkManager::RemoveRow(std::size_t row) {
-  EraseAt(http_request_GET, row);
-  EraseAt(http_request_POST, row);
-  EraseAt(actual_request_id, row);
-  EraseAt(actual_try_send, row);
-  EraseAt(try_again_flag, row);
-  EraseAt(timeout, row);
-  EraseAt(request_type_, row);
-  EraseAt(caller_obj, row);
-  EraseAt(caller_obj_return_event, row);
+  if (row < rows.size()) rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(row));
 }
 
 }  // namespace zel

@@ -12,16 +12,26 @@
 
 namespace zel {
 
+// One request in the queue, whole from the moment it is queued.
+struct QueuedRequest {
+  static constexpr std::int64_t kUnsent = -4;
+
+  RequestType request_type;                  // what the row asks, for the error-reply rule
+  std::string http_request_GET;              // full URL (the request is a POST)
+  std::string http_request_POST;             // JSON body
+  CallerRef caller_obj;                      // who hears the reply (kNoCaller: no one)
+  int caller_obj_return_event = kNoCaller;   // the reply operation it runs (kNoCaller: none)
+  std::int64_t actual_request_id = kUnsent;  // exchange on the wire; kUnsent before
+  int actual_try_send = 0;  // 0 after the first send, 1 after the re-send, 2: give up
+  int try_again_flag = 0;   // 1: the last send failed
+  int timeout = 0;          // frames waited since the last send
+};
+
 // The game's one client of the game server. Requests wait in a first-in-first-out queue,
 // one of them on the wire at a time; a sent row that fails (a time-out, a refused
 // exchange, an error status, a reply that is no usable object) is sent once more, and
 // given up at its second failure with the connection popup. A good reply runs the
 // caller's reply operation.
-//
-// The rows are kept as parallel lists, entry n of each list belonging to row n. A caller
-// appends itself (or kNoCaller) to caller_obj and its reply operation's number (or
-// kNoCaller) to caller_obj_return_event in the same step in which it runs the request
-// operation, before or after it.
 class NetworkManager : public GameObject {
  public:
   // HTTP statuses that count as a failed send.
@@ -29,22 +39,15 @@ class NetworkManager : public GameObject {
   static constexpr double check_timeout_time = 0.25;  // s between time-out ticks
   static constexpr double max_timeout = 4;            // s; 1 s while start-up loads
   static constexpr double loading_timeout = 1;
-  static constexpr std::int64_t kUnsent = -4;
+  static constexpr std::int64_t kUnsent = QueuedRequest::kUnsent;
 
   void OnCreate() override;
   void OnTimer(int n) override;
   void OnDestroy() override;
 
-  // --- the queue, one entry per row ---
-  std::vector<std::string> http_request_GET;    // full URL (the request is a POST)
-  std::vector<std::string> http_request_POST;   // JSON body
-  std::vector<std::int64_t> actual_request_id;  // exchange on the wire; kUnsent before
-  std::vector<int> actual_try_send;  // 0 after the first send, 1 after the re-send, 2: give up
-  std::vector<int> try_again_flag;   // 1: the last send failed
-  std::vector<int> timeout;          // frames waited since the last send
-  // Written by the callers themselves.
-  std::vector<CallerRef> caller_obj;
-  std::vector<int> caller_obj_return_event;
+  // The queue, first in first out. Rows are added only by Request; tests and the benchmark
+  // read them.
+  std::vector<QueuedRequest> rows;
 
   // The body map of the next SendMove (null when empty).
   Record tmp_post_data_map;
@@ -52,24 +55,58 @@ class NetworkManager : public GameObject {
   // resets it.
   int ignore_popup = 0;
 
-  // --- request operations, numbered by RequestType; each appends one complete row ---
-  void Request(RequestType type);
-  void RegisterNick() { Request(RequestType::RegisterNick); }
-  void LookUpAccount() { Request(RequestType::LookUpAccount); }
-  void UploadProgress() { Request(RequestType::UploadProgress); }
-  void CloseTimedOutGame() { Request(RequestType::CloseTimedOutGame); }
-  void GetTopScores() { Request(RequestType::GetTopScores); }
-  void JoinRandomGame() { Request(RequestType::JoinRandomGame); }
-  void PollGame() { Request(RequestType::PollGame); }
-  void SendMove() { Request(RequestType::SendMove); }
-  void UpdateProfile() { Request(RequestType::UpdateProfile); }
-  void GetRankPosition() { Request(RequestType::GetRankPosition); }
-  void LeaveOnlineGame() { Request(RequestType::LeaveOnlineGame); }
-  void LinkFacebook() { Request(RequestType::LinkFacebook); }
-  void CreateFacebookGame() { Request(RequestType::CreateFacebookGame); }
-  void ListFacebookGames() { Request(RequestType::ListFacebookGames); }
-  void CloseSolvedGame() { Request(RequestType::CloseSolvedGame); }
-  void RegisterPushDevice() { Request(RequestType::RegisterPushDevice); }
+  // Queues one complete row: what it asks, who hears the reply (none by default) and the
+  // reply operation that caller runs. The request operations below, numbered by
+  // RequestType, each queue their own type.
+  void Request(RequestType type, CallerRef caller = kNoCaller, int return_event = kNoCaller);
+  void RegisterNick(CallerRef caller = kNoCaller, int return_event = kNoCaller) {
+    Request(RequestType::RegisterNick, std::move(caller), return_event);
+  }
+  void LookUpAccount(CallerRef caller = kNoCaller, int return_event = kNoCaller) {
+    Request(RequestType::LookUpAccount, std::move(caller), return_event);
+  }
+  void UploadProgress(CallerRef caller = kNoCaller, int return_event = kNoCaller) {
+    Request(RequestType::UploadProgress, std::move(caller), return_event);
+  }
+  void CloseTimedOutGame(CallerRef caller = kNoCaller, int return_event = kNoCaller) {
+    Request(RequestType::CloseTimedOutGame, std::move(caller), return_event);
+  }
+  void GetTopScores(CallerRef caller = kNoCaller, int return_event = kNoCaller) {
+    Request(RequestType::GetTopScores, std::move(caller), return_event);
+  }
+  void JoinRandomGame(CallerRef caller = kNoCaller, int return_event = kNoCaller) {
+    Request(RequestType::JoinRandomGame, std::move(caller), return_event);
+  }
+  void PollGame(CallerRef caller = kNoCaller, int return_event = kNoCaller) {
+    Request(RequestType::PollGame, std::move(caller), return_event);
+  }
+  void SendMove(CallerRef caller = kNoCaller, int return_event = kNoCaller) {
+    Request(RequestType::SendMove, std::move(caller), return_event);
+  }
+  void UpdateProfile(CallerRef caller = kNoCaller, int return_event = kNoCaller) {
+    Request(RequestType::UpdateProfile, std::move(caller), return_event);
+  }
+  void GetRankPosition(CallerRef caller = kNoCaller, int return_event = kNoCaller) {
+    Request(RequestType::GetRankPosition, std::move(caller), return_event);
+  }
+  void LeaveOnlineGame(CallerRef caller = kNoCaller, int return_event = kNoCaller) {
+    Request(RequestType::LeaveOnlineGame, std::move(caller), return_event);
+  }
+  void LinkFacebook(CallerRef caller = kNoCaller, int return_event = kNoCaller) {
+    Request(RequestType::LinkFacebook, std::move(caller), return_event);
+  }
+  void CreateFacebookGame(CallerRef caller = kNoCaller, int return_event = kNoCaller) {
+    Request(RequestType::CreateFacebookGame, std::move(caller), return_event);
+  }
+  void ListFacebookGames(CallerRef caller = kNoCaller, int return_event = kNoCaller) {
+    Request(RequestType::ListFacebookGames, std::move(caller), return_event);
+  }
+  void CloseSolvedGame(CallerRef caller = kNoCaller, int return_event = kNoCaller) {
+    Request(RequestType::CloseSolvedGame, std::move(caller), return_event);
+  }
+  void RegisterPushDevice(CallerRef caller = kNoCaller, int return_event = kNoCaller) {
+    Request(RequestType::RegisterPushDevice, std::move(caller), return_event);
+  }
 
   // What a given-up row brings: spinners hidden, the popup by scene and network state, and
   // start-up released unless that popup now holds it until its OK; or nothing but a
@@ -77,7 +114,7 @@ class NetworkManager : public GameObject {
   // its check.
   void GiveUpEffects();
 
-  int QueueLength() const { return static_cast<int>(http_request_GET.size()); }
+  int QueueLength() const { return static_cast<int>(rows.size()); }
   HttpClient& http() { return *http_; }
 
   // The manager of a context (nullptr when none was made).
@@ -98,7 +135,6 @@ class NetworkManager : public GameObject {
   void ReleaseStartUpUnlessPopup();
 
   std::unique_ptr<HttpClient> http_;
-  std::vector<RequestType> request_type_;  // what each row asks, for the error-reply rule
   int poller_ = -1;
   std::int64_t retry_pass_frame_ = -1;  // frame at whose input stage the retry pass runs
 };

@@ -50,9 +50,7 @@ class Asker : public GameObject, public ReplyReceiver {
   }
   void Ask(RequestType type) {
     NetworkManager* nm = NetworkManager::Of(game());
-    nm->caller_obj.push_back(this);
-    nm->caller_obj_return_event.push_back(kReplyOp);
-    nm->Request(type);
+    nm->Request(type, this, kReplyOp);
   }
 };
 

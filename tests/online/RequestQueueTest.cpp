@@ -158,8 +158,6 @@ TEST(RequestQueue, RowsGoOutOneAtATimeAndRepliesFindTheirCallers) {
   NetworkManager* nm = g.nm();
   // Three rows in one frame; the middle one wants no reply.
   scores->Ask(RequestType::GetTopScores);
-  nm->caller_obj.push_back(kNoCaller);
-  nm->caller_obj_return_event.push_back(kNoCaller);
   nm->GetRankPosition();
   account->Ask(RequestType::LookUpAccount);
 
@@ -173,7 +171,7 @@ TEST(RequestQueue, RowsGoOutOneAtATimeAndRepliesFindTheirCallers) {
   EXPECT_TRUE(scores->replies[0].contains("scores"));
   ASSERT_EQ(account->replies.size(), 1u);
   EXPECT_EQ(account->replies[0].value("name", ""), "DESKTOP2");
-  EXPECT_TRUE(nm->caller_obj.empty());
+  EXPECT_TRUE(nm->rows.empty());
 }
 
 TEST(RequestQueue, ACallerGoneBeforeItsReplyNeverHearsOfIt) {
