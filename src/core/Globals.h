@@ -8,7 +8,9 @@
 namespace zel {
 
 // The game's settings and the run state that the parts of the game hand to each other.
-// One instance lives in the game context; InitGlobals gives every field its value.
+// One instance lives in the game context. The values here are the only defaults: InitGlobals
+// puts each back at its step of start-up and sets the ones that come from the build and the
+// device (links, display, analytics, server, contest page).
 struct Globals {
   // --- fixed settings ---
   int ApplicationID = 14;

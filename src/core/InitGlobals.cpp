@@ -50,6 +50,12 @@ Object* CreateService(Game& game, Service& service, Create create) {
   return o;
 }
 
+// Puts each field back to the value the struct gives it.
+template <class... Field>
+void Reset(Globals& g, const Globals& defaults, Field Globals::*... fields) {
+  ((g.*fields = defaults.*fields), ...);
+}
+
 }  // namespace
 
 int ContestEnabledOn(int year, int month, int day) {
@@ -60,105 +66,87 @@ int ContestEnabledOn(int year, int month, int day) {
 
 void InitGlobals(Game& game) {
   Globals& g = game.globals;
+  const Globals defaults;
   const BuildSettings& build = game.config.build;
   Device& device = game.device();
 
-  // 1.
+  // the language the game plays in
   SetLanguageCode(game);
-  // 2. Fixed settings.
-  g.ApplicationID = 14;
-  g.WaitInPrizeAd = 5;
-  g.ForAdPrize = 1;
-  g.NormalMapNumberOfQuestions = 1;
-  g.MiniBossNumberOfQuestions = 3;
-  g.BossNumberOfQuestions = 5;
-  g.TimeOnRoundHotSeat = 45;
-  g.TimeOnRoundInternet = 45;
-  g.TimeOnRoundInternetFacebook = 86400;
-  g.TimeOnRoundInternetFacebookSubstract = 0;
-  g.BonusCashOnWin = 300;
-  g.InitialNumberOfTickets = 5;
-  g.PlayNewWorldAnimation = 0;
+  // the fixed settings of the game's rules, and the store and policy pages
+  Reset(g, defaults, &Globals::ApplicationID, &Globals::WaitInPrizeAd, &Globals::ForAdPrize,
+        &Globals::NormalMapNumberOfQuestions, &Globals::MiniBossNumberOfQuestions,
+        &Globals::BossNumberOfQuestions, &Globals::TimeOnRoundHotSeat,
+        &Globals::TimeOnRoundInternet, &Globals::TimeOnRoundInternetFacebook,
+        &Globals::TimeOnRoundInternetFacebookSubstract, &Globals::BonusCashOnWin,
+        &Globals::InitialNumberOfTickets, &Globals::PlayNewWorldAnimation);
   g.RateUsLink = build.rate_us_link;
   g.Policy = build.policy_link;
-  // 3. Display.
+  // fit the display to the scene (the desktop build always has the phone's 480 x 854)
   int dw = device.IsDesktopBuild() ? 480 : device.DisplayWidth();
   int dh = device.IsDesktopBuild() ? 854 : device.DisplayHeight();
   SetDisplayValues(g, dw, dh);
-  // 4. A new seed every start (tests fix it in the context).
-  g.RandomSeed = 1;
+  // a new random seed every start (tests fix it in the context)
+  Reset(g, defaults, &Globals::RandomSeed);
   if (game.config.seed == 0)
     game.random.Reseed(
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-  // 5.
-  g.Sound = 1;
-  g.Music = 1;
-  // 6. Analytics, before the preferences (and so the consent) are known.
+  // sound and music on until the preferences say otherwise
+  Reset(g, defaults, &Globals::Sound, &Globals::Music);
+  // analytics, before the preferences (and so the consent) are known
   g.AnalyticsEnabled = (device.Os() == "android" || device.Os() == "ios") ? 1 : 0;
   g.AnalyticsTrackingId_Android = build.analytics_id;
   g.AnalyticsTrackingId_iOS = build.analytics_id;
   Analytics_Create(game);
   Analytics_SendEvent(game, "Inicjalizacja", "Inicjalizacja");
-  // 7.
-  g.RateAppPanel_FirstAppearAfterLevel = 5;
-  g.RateAppPanel_ShowFrequency = 5;
-  // 8.
+  // when the rate-app panel first shows and how often after
+  Reset(g, defaults, &Globals::RateAppPanel_FirstAppearAfterLevel,
+        &Globals::RateAppPanel_ShowFrequency);
+  // the bots' names and the portraits
   LoadNames(game);
   LoadPlayerProfiles(game);
-  g.InitialGender = 2;
-  // 9.
+  Reset(g, defaults, &Globals::InitialGender);
+  // the player's saved preferences
   LoadUserPreferences(game);
-  // 10.
+  // saved data of another language is wiped
   if (game.prefs->lang != g.LanguageCode) WipeAfterLanguageChange(game);
-  // 11.
+  // a player who never chose a profile sees the new-world animation first
   if (game.prefs->user_gender == -1) g.PlayNewWorldAnimation = 1;
-  // 12.
+  // the worlds and the bot of the coming game
   g.allWorldsNumber = get_number_of_worlds(game);
-  g.currentBotType = -1;
-  g.ShuffleSentences = 1;
-  // 13.
+  Reset(g, defaults, &Globals::currentBotType, &Globals::ShuffleSentences);
+  // the sentences of every world, shuffled and saved
   InitializeSentencesNumberPerCategory(game);
   RandomizeAndSaveAllWorldsSentences(game, game.SentencesNumberPerCategory, 0);
-  // 14.
-  g.players.clear();
-  // 15. The ad-data client serves the Polish version only.
+  // no seats of a multiplayer game yet
+  Reset(g, defaults, &Globals::players);
+  // the ad-data client serves the Polish version only
   if (g.LanguageCode == "pl")
     game.ServerAdsController =
         CreateService(game, game.ads(), &AdsClient::CreateServerAdsController);
   else
     game.ServerAdsController = Handle<Object>();
-  // 16.
-  g.MainMenuEnters = -1;
-  g.AdsLadyEnterRatio = 2;
-  g.OpenRoomWithMultiplayerMenu = 0;
-  g.IsMultiplayerGameMode = 0;
-  g.OpenRoomWithFbGames = 0;
+  // the menus' run state and the online identity, empty until sign-in
+  Reset(g, defaults, &Globals::MainMenuEnters, &Globals::AdsLadyEnterRatio,
+        &Globals::OpenRoomWithMultiplayerMenu, &Globals::IsMultiplayerGameMode,
+        &Globals::OpenRoomWithFbGames);
   g.is_ios = device.Os() == "ios" ? 1 : 0;
-  g.googlePlayerName.clear();
-  g.googlePlayerId.clear();
-  g.playerName.clear();
-  g.playerNameTMP.clear();
-  g.roomIdInternet = -1;
-  g.InternetMoveId = 1;
-  g.webModeSentence.clear();
-  g.webModeHint.clear();
-  g.ignoreGooglePlay = 0;
-  g.ignoreFacebook = 0;
-  // 17.
+  Reset(g, defaults, &Globals::googlePlayerName, &Globals::googlePlayerId, &Globals::playerName,
+        &Globals::playerNameTMP, &Globals::roomIdInternet, &Globals::InternetMoveId,
+        &Globals::webModeSentence, &Globals::webModeHint, &Globals::ignoreGooglePlay,
+        &Globals::ignoreFacebook);
+  // the game server of the language
   g.gameServerUrl = (g.LanguageCode == "pl" ? build.server_host_pl : build.server_host_other) +
                     ServerFolder(g.LanguageCode);
-  // 18.
-  g.reconectInternetMode = 0;
-  g.reconectData = nullptr;
-  g.http_data_list_tmp = nullptr;
-  g.facebookId.clear();
-  g.facebookUsers.clear();
-  g.device_id = "-1";
-  // 19.
+  // no online game to resume, no Facebook friends, no device id yet
+  Reset(g, defaults, &Globals::reconectInternetMode);
+  g.reconectData.reset();
+  g.http_data_list_tmp.reset();
+  Reset(g, defaults, &Globals::facebookId, &Globals::facebookUsers, &Globals::device_id);
+  // the request queue and push notifications
   game.NetworkManager = CreateService(game, game.online(), &OnlineClient::CreateNetworkManager);
   game.PushNotification =
       CreateService(game, game.push_notifications(), &PushNotifications::CreatePushNotification);
-  // 20. The desktop build plays under a fixed test identity and skips both sign-ins.
+  // the desktop build plays under a fixed test identity and skips both sign-ins
   if (device.IsDesktopBuild()) {
     g.googlePlayerId = kDesktopPlayerId;
     g.playerName = kDesktopPlayerName;
@@ -166,18 +154,16 @@ void InitGlobals(Game& game) {
     g.ignoreGooglePlay = 1;
     g.ignoreFacebook = 1;
   }
-  // 21.
+  // the preferences as start-up left them
   SaveUserPreferences(game);
-  // 22.
-  g.SaveUserProgress = 0;
-  g.FriendsList.clear();
-  g.FriendsLoaded = 0;
-  // 23.
-  g.DravoContestEndDate = "2018-04-15 00:00:00";
+  // no progress to upload, no friends loaded
+  Reset(g, defaults, &Globals::SaveUserProgress, &Globals::FriendsList, &Globals::FriendsLoaded);
+  // the partner contest, open through its last day
+  Reset(g, defaults, &Globals::DravoContestEndDate);
   g.DravoContestUrl = build.contest_link;
   std::tm now = device.LocalNow();
   g.DravoContestEnable = ContestEnabledOn(now.tm_year + 1900, now.tm_mon + 1, now.tm_mday);
-  // 24.
+  // the services the player consented to
   if (game.prefs->RODOAccepted == 1) game.consented_services().StartConsentedServices(game);
 }
 
