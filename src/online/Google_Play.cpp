@@ -71,16 +71,16 @@ void Google_Play::EnsureSignedInFor(Object* caller, int caller_event) {
 void Google_Play::EnsureSignedIn() {
   Game& g = game();
   Globals& gl = globals();
-  // 1. The desktop build plays under its fixed identity.
+  // The desktop build plays under its fixed identity.
   if (gl.ignoreGooglePlay) {
     FinishLoadingIfLoading(g);
     callback.RunAndClear();
     HideSpinner();
     return;
   }
-  // 2.
+  // The spinner shows while sign-in works.
   ShowSpinner();
-  // 3.
+  // A device without the platform sign-in starts without an account.
   if (!SignInAvailable()) {
     FinishLoadingIfLoading(g);
     HideSpinner();
@@ -90,7 +90,7 @@ void Google_Play::EnsureSignedIn() {
   // has, the player counts as not signed in and the sign-in below answers with it.
   const bool signed_in = g.platform->sign_in->IsSignedIn() && !gl.googlePlayerId.empty();
   if (signed_in && gl.playerName.empty()) {
-    // 4.
+    // Signed in without a nick: the account is looked up, unless the nick dialog is up.
     if (!nick_dialog_->IsOpen(g)) {
       RequestAccount();
     } else {
@@ -99,7 +99,7 @@ void Google_Play::EnsureSignedIn() {
     return;
   }
   if (signed_in) {
-    // 5.
+    // Signed in and known: start-up goes on, or the waiting caller hears of it.
     is_logged_in = 1;
     if (g.engine.scene().Exists<LoadingController>())
       FinishLoadingIfLoading(g);
@@ -108,7 +108,7 @@ void Google_Play::EnsureSignedIn() {
     HideSpinner();
     return;
   }
-  // 6.
+  // Not signed in: ask the platform, with the hint timer on iOS.
   iosTryToLogin = 0;
   if (IsIos()) SetTimer(kHintTimer, SecondsToFrames(kHintSeconds));
   Handle<Google_Play> self(this);
@@ -120,16 +120,16 @@ void Google_Play::EnsureSignedIn() {
 void Google_Play::OnSignInAnswer(bool ok, const std::string& player_id,
                                  const std::string& player_name) {
   Game& g = game();
-  // 1.
+  // An answer came: the hint is not needed.
   if (IsIos()) ClearTimer(kHintTimer);
   const std::string digits = DigitsOf(player_id);
-  // 2. An id without a single digit cannot name an account: a failure too.
+  // A refusal, or an id without a single digit (it cannot name an account), ends sign-in.
   if (!ok || digits.empty()) {
     FinishLoadingIfLoading(g);
     HideSpinner();
     return;
   }
-  // 3. Game Center without a signed-in player.
+  // Game Center without a signed-in player.
   if (IsIos() && (digits == "0" || digits == "1")) {
     if (g.engine.scene().name() == "Loading") {
       UserPreferences& p = g.userPreferences();
@@ -152,7 +152,7 @@ void Google_Play::OnSignInAnswer(bool ok, const std::string& player_id,
     }
     return;
   }
-  // 4.
+  // Signed in: the player's account is looked up on the game server.
   globals().googlePlayerName = player_name;
   globals().googlePlayerId = digits;
   RequestAccount();
@@ -202,7 +202,7 @@ void Google_Play::HandleAccountReply() {
     HideSpinner();
     return;
   }
-  // 1. No account yet: the nick dialog takes the callback over.
+  // No account yet: the nick dialog takes the callback over.
   if (!account->has_account()) {
     SignInCallback handed = callback;
     callback = SignInCallback();
@@ -210,7 +210,7 @@ void Google_Play::HandleAccountReply() {
     HideSpinner();
     return;
   }
-  // 2.
+  // An account: its progress is merged and start-up goes on.
   MergeAccount(*account);
   FinishLoadingIfLoading(g);
   callback.RunAndClear();

@@ -107,41 +107,41 @@ bool NetworkManager::IsErrorStatus(long http_status) const {
 }
 
 void NetworkManager::OnHttpReply(const HttpResult& r) {
-  // 1. An answer to an earlier send of a row sent again since, or of a row given up.
+  // An answer to an earlier send of a row sent again since, or of a row given up, is dropped.
   const int found = RowOf(r.id);
   if (found < 0) return;
   const auto row = static_cast<std::size_t>(found);
-  // 2. Progress reports never come from this client.
+  // Progress reports never come from this client.
   if (r.status == 1) return;
-  // 3.
+  // A failed exchange is sent again by the next retry pass.
   if (r.status < 0) {
     rows[row].try_again_flag = 1;
     ScheduleRetryPass();
     return;
   }
-  // 4.
+  // An error status is sent again too; a 404 is given up at the next pass.
   if (IsErrorStatus(r.http_status)) {
     rows[row].try_again_flag = 1;
     if (r.http_status == 404) rows[row].actual_try_send = 2;
     ScheduleRetryPass();
     return;
   }
-  // 5. Sent again by the pass its time-out brings.
+  // A reply that is no usable object is sent again by the pass its time-out brings.
   DecodedReply reply = DecodeReply(r.body);
   if (reply.kind == ReplyClass::Unusable) {
     rows[row].try_again_flag = 1;
     return;
   }
-  // 6.
+  // A usable reply: the server is reachable, so coming give-ups show their popup again.
   ignore_popup = 0;
   const RequestType type = rows[row].request_type;
   CallerRef caller = std::move(rows[row].caller_obj);
   const int event = rows[row].caller_obj_return_event;
-  // 9. The row leaves before anyone is told, so a receiver may queue its next request.
+  // The row leaves before anyone is told, so a receiver may queue its next request.
   RemoveRow(row);
   Scene& scene = game().engine.scene();
   if (reply.kind == ReplyClass::Error) {
-    // 7.
+    // An error reply: the server-problem popup, or sign-in told it will hear nothing.
     if (IsServerProblem(reply.value)) {
       if (!scene.Exists<NoNetworkPopUp>())
         NoNetworkPopUp::CreateInView(game())->ShowServerProblem();
@@ -152,7 +152,7 @@ void NetworkManager::OnHttpReply(const HttpResult& r) {
     }
     return;
   }
-  // 8.
+  // The reply goes to the caller's receivers, when someone waits for it.
   if (caller.is_none() || event == kNoCaller) return;
   std::vector<ReplyReceiver*> receivers = caller.Receivers(scene);
   for (std::size_t i = 0; i < receivers.size(); ++i) {

@@ -38,7 +38,7 @@ void NoNetworkPopUpButton::Confirm() {
   auto back_to_modes = [&s] {
     if (auto* m = s.First<ReturnsToModeSelection>()) m->BackToModeSelection();
   };
-  // 1.
+  // leave what the popup says is lost: the online game, or the online mode
   if (kind == static_cast<int>(NetworkPopupKind::Disconnected)) {
     leave_game();
   } else if (kind == static_cast<int>(NetworkPopupKind::NoInternet)) {
@@ -47,9 +47,9 @@ void NoNetworkPopUpButton::Confirm() {
     if (s.name() == "Level") leave_game();
     back_to_modes();
   }
-  // 2.
+  // start-up goes on without the server
   FinishLoadingIfLoading(game());
-  // 3.
+  // the popup fades away and takes no more presses
   takes_presses = 0;
   if (popup) popup->FadeOut();
 }
