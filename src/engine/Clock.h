@@ -1,5 +1,4 @@
 #pragma once
-#include <chrono>
 #include <cstdint>
 
 namespace zel {
@@ -14,10 +13,7 @@ class Clock {
 
 class SteadyClock final : public Clock {
  public:
-  std::int64_t NowMicros() override {
-    using namespace std::chrono;
-    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
-  }
+  std::int64_t NowMicros() override;
 };
 
 class ManualClock final : public Clock {

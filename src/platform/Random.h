@@ -1,8 +1,7 @@
 #pragma once
-#include <cmath>
+#include <cstddef>
 #include <cstdint>
-#include <limits>
-#include <random>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -13,34 +12,19 @@ namespace zel {
 // a seeded run draws the same numbers with every standard library.
 class Random {
  public:
-  explicit Random(std::uint64_t seed) : engine_(seed) {}
+  explicit Random(std::uint64_t seed);
+  ~Random();
+  // A copy draws the same numbers from here on as the original.
+  Random(const Random& other);
+  Random& operator=(const Random& other);
 
-  void Reseed(std::uint64_t seed) { engine_.seed(seed); }
+  void Reseed(std::uint64_t seed);
 
   // Uniform in [lo, hi); lo when the range is empty.
-  double Real(double lo, double hi) {
-    if (!(hi > lo)) return lo;
-    const double unit = static_cast<double>(engine_() >> 11) * 0x1.0p-53;  // [0, 1)
-    const double r = lo + (hi - lo) * unit;
-    // Rounding can land exactly on hi; the range is half-open.
-    return r < hi ? r : std::nextafter(hi, lo);
-  }
+  double Real(double lo, double hi);
 
   // Uniform in [lo, hi], both ends included; lo when hi < lo.
-  int Int(int lo, int hi) {
-    if (hi <= lo) return lo;
-    const std::uint64_t span =
-        static_cast<std::uint64_t>(static_cast<std::int64_t>(hi) - static_cast<std::int64_t>(lo)) +
-        1;
-    // Reject the top partial block so every value is equally likely.
-    const std::uint64_t limit = std::numeric_limits<std::uint64_t>::max() -
-                                std::numeric_limits<std::uint64_t>::max() % span;
-    std::uint64_t x;
-    do {
-      x = engine_();
-    } while (x >= limit);
-    return static_cast<int>(static_cast<std::int64_t>(lo) + static_cast<std::int64_t>(x % span));
-  }
+  int Int(int lo, int hi);
 
   // Fisher-Yates, from the back.
   template <class T>
@@ -53,7 +37,10 @@ class Random {
   }
 
  private:
-  std::mt19937_64 engine_;
+  // The mt19937_64 itself, kept out of this header: <random> is heavy and most files that
+  // see the game context never draw a number.
+  struct Engine;
+  std::unique_ptr<Engine> engine_;
 };
 
 }  // namespace zel
