@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "app/Wiring.h"
+#include "core/Globals.h"
 #include "support/DataFixture.h"
 #include "support/Harness.h"
 

@@ -4,6 +4,7 @@
 
 #include "app/Wiring.h"
 #include "core/Game.h"
+#include "core/Globals.h"
 #include "core/UserPreferences.h"
 #include "core/ui/MenuGates.h"
 #include "support/Harness.h"

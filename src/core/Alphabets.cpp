@@ -1,6 +1,7 @@
 #include "core/Alphabets.h"
 
 #include "core/Game.h"
+#include "core/Globals.h"
 
 namespace zel {
 

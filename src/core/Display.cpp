@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/Globals.h"
+
 namespace zel {
 
 void ViewSizeFor(double scene_w, double scene_h, int display_width, int display_height,

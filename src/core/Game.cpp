@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Fonts.h"
+#include "core/Globals.h"
 #include "core/Scenes.h"
 #include "core/UserPreferences.h"
 #include "core/services/AdsClient.h"
@@ -46,6 +47,8 @@ Game::Game(GameConfig cfg)
       store(files, &log, config.build.save_key),
       random(config.seed == 0 ? 1 : config.seed),
       platform(OrDesktop(std::move(config.platform), &log)),
+      globals_(std::make_unique<Globals>()),
+      globals(*globals_),
       online_(OrNoOp<OnlineClient>(nullptr)),
       menus_(OrNoOp<MenuPanels>(nullptr)),
       ads_(OrNoOp<AdsClient>(nullptr)),

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/BuildSettings.h"
-#include "core/Globals.h"
 #include "engine/Assets.h"
 #include "engine/Audio.h"
 #include "engine/Clock.h"
@@ -25,6 +24,7 @@ namespace zel {
 class AdsClient;
 class Canvas;
 class ConsentedServices;
+struct Globals;
 class HotseatRoster;
 class MenuPanels;
 class OnlineClient;
@@ -77,7 +77,12 @@ class Game : public EngineOwner {
   std::unique_ptr<PlatformServices> platform;
   Device& device() { return *platform->device; }
 
-  Globals globals;
+ private:
+  std::unique_ptr<Globals> globals_;  // made before the reference below is bound
+
+ public:
+  // Held apart so that a change of the settings recompiles only the files that read them.
+  Globals& globals;
   std::unique_ptr<UserPreferences> prefs;
   UserPreferences& userPreferences() { return *prefs; }
 

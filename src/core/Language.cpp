@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "core/Game.h"
+#include "core/Globals.h"
 #include "engine/Utf8.h"
 
 namespace zel {

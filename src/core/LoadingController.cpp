@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Display.h"
+#include "core/Globals.h"
 #include "core/InitGlobals.h"
 #include "core/SceneCovers.h"
 #include "core/Utilities.h"

@@ -1,6 +1,7 @@
 #include "core/LogoController.h"
 
 #include "core/Display.h"
+#include "core/Globals.h"
 #include "core/SceneCovers.h"
 #include "core/UserPreferences.h"
 #include "core/WorldHelpers.h"

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/Globals.h"
+#include "core/Record.h"
 
 namespace zel {
 

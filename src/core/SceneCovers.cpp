@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Globals.h"
 #include "core/Utilities.h"
 #include "engine/Canvas.h"
 #include "engine/Constants.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Game.h"
+#include "core/Globals.h"
 #include "core/Language.h"
 #include "core/UserPreferences.h"
 

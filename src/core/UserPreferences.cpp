@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/Game.h"
+#include "core/Globals.h"
 #include "platform/ProtectedStoreLoad.h"
 
 namespace zel {

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/Game.h"
+#include "core/Globals.h"
 #include "core/Language.h"
 
 namespace zel {

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "core/Globals.h"
+#include "core/Record.h"
 
 namespace zel {
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/Game.h"
+#include "core/Globals.h"
 #include "core/Sentences.h"
 #include "core/UserPreferences.h"
 #include "engine/SceneLayout.h"

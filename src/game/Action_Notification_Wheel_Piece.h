@@ -1,6 +1,7 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
+#include "core/Record.h"
 #include "game/Action_Notification_Base.h"
 
 namespace zel {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Record.h"
 #include "game/BotTuning.h"
 #include "game/Player.h"
 

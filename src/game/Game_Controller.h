@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/GameObject.h"
+#include "core/Record.h"
 #include "game/GameMode.h"
 #include "game/Player.h"
 #include "game/SeatAction.h"

@@ -1,5 +1,6 @@
 #include "game/LevelBackButton.h"
 
+#include "core/Globals.h"
 #include "core/SceneCovers.h"
 #include "core/UserPreferences.h"
 #include "core/Utilities.h"

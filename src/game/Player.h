@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/GameObject.h"
+#include "core/Record.h"
 #include "engine/Canvas.h"
 #include "game/SeatAction.h"
 #include "game/SeatActionState.h"

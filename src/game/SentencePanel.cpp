@@ -5,6 +5,7 @@
 
 #include "core/Alphabets.h"
 #include "core/Fonts.h"
+#include "core/Globals.h"
 #include "core/Sentences.h"
 #include "core/UserPreferences.h"
 #include "core/Utilities.h"

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/GameObject.h"
+#include "core/Record.h"
 #include "game/Player.h"
 
 namespace zel {

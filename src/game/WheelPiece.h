@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/GameObject.h"
+#include "core/Record.h"
 #include "engine/Color.h"
 
 namespace zel {

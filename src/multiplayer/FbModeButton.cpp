@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Globals.h"
 #include "core/Language.h"
 #include "multiplayer/MultiplayerLayout.h"
 

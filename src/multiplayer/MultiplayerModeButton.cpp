@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Fonts.h"
+#include "core/Globals.h"
 #include "core/Language.h"
 #include "core/Utilities.h"
 #include "engine/Canvas.h"

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/Globals.h"
+#include "core/Record.h"
 
 namespace zel {
 

@@ -1,5 +1,6 @@
 #include "multiplayer/WebModeButton.h"
 
+#include "core/Globals.h"
 #include "core/Language.h"
 #include "multiplayer/MultiplayerLayout.h"
 

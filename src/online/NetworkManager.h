@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/GameObject.h"
+#include "core/Record.h"
 #include "online/CallerRef.h"
 #include "online/HttpClient.h"
 #include "online/RequestType.h"

@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Globals.h"
+#include "core/Record.h"
 
 namespace zel {
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Globals.h"
+#include "core/Record.h"
 #include "online/RequestType.h"
 
 namespace zel {

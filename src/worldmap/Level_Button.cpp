@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Fonts.h"
+#include "core/Globals.h"
 #include "core/MapScenery.h"
 #include "core/UserPreferences.h"
 #include "core/Utilities.h"

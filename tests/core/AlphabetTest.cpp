@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/Alphabets.h"
+#include "core/Globals.h"
 #include "core/Language.h"
 #include "engine/Utf8.h"
 #include "support/Harness.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Fixture.h"
+#include "core/Globals.h"
 #include "core/UserPreferences.h"
 #include "platform/ProtectedStoreLoad.h"
 #include "support/Harness.h"

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "Fixture.h"
+#include "core/Globals.h"
 #include "core/Sentences.h"
 #include "core/UserPreferences.h"
 #include "support/Harness.h"

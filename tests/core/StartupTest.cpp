@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Fixture.h"
+#include "core/Globals.h"
 #include "core/LoadingController.h"
 #include "core/SceneCovers.h"
 #include "core/Sentences.h"

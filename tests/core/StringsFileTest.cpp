@@ -2,6 +2,7 @@
 
 #include "Fixture.h"
 #include "MapTopCheck.h"
+#include "core/Globals.h"
 #include "core/Language.h"
 #include "core/MapScenery.h"
 #include "core/Utilities.h"

@@ -7,6 +7,7 @@
 #include "Fixture.h"
 #include "core/Display.h"
 #include "core/Fonts.h"
+#include "core/Globals.h"
 #include "core/Language.h"
 #include "core/SceneCovers.h"
 #include "core/Utilities.h"

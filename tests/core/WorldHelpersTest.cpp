@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Fixture.h"
+#include "core/Globals.h"
 #include "core/Sentences.h"
 #include "core/UserPreferences.h"
 #include "core/WorldHelpers.h"

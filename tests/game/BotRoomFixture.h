@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/Wiring.h"
+#include "core/Record.h"
 #include "core/UserPreferences.h"
 #include "core/Wheels.h"
 #include "game/Bot.h"

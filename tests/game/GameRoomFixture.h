@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/Wiring.h"
+#include "core/Record.h"
 #include "core/Wheels.h"
 #include "game/Game_Controller.h"
 #include "game/SentencePanel.h"

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/Wiring.h"
+#include "core/Record.h"
 #include "core/Wheels.h"
 #include "game/ActionButtons.h"
 #include "game/GameKeyboard.h"

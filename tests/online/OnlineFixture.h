@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Game.h"
+#include "core/Record.h"
 #include "game/GameModule.h"
 #include "online/Google_Play.h"
 #include "online/NetworkManager.h"

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/Wiring.h"
+#include "core/Globals.h"
 #include "core/LoadingController.h"
 #include "core/UserPreferences.h"
 #include "core/ui/MenuGates.h"

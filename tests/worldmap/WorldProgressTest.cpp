@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "MapHarness.h"
+#include "core/Globals.h"
 #include "core/MapScenery.h"
 #include "core/SceneCovers.h"
 #include "core/UserPreferences.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "MapHarness.h"
+#include "core/Globals.h"
 #include "core/UserPreferences.h"
 #include "worldmap/New_World_Animation.h"
 
