@@ -1,12 +1,11 @@
 // Start-up costs: InitGlobals over the game's full data, and one frame of the Logo scene
 // drawn with the software renderer at the desktop window size.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
-#include <random>
 
+#include "RunFolder.h"
 #include "core/InitGlobals.h"
 #include "core/SceneCovers.h"
 #include "core/Scenes.h"
@@ -16,28 +15,7 @@ namespace zel::test {
 
 namespace {
 
-// A file area for one run, on the disk (the temp folder) or in memory (/dev/shm). Every
-// save flushes its file and folder to the disk, which costs far more than the rest of
-// start-up on some machines; the memory variant shows the rest alone.
-class RunFolder {
- public:
-  explicit RunFolder(bool in_memory) {
-    std::filesystem::path base = std::filesystem::temp_directory_path();
-    if (in_memory && std::filesystem::is_directory("/dev/shm")) base = "/dev/shm";
-    std::random_device rd;
-    path_ = base / ("zel_bench_" + std::to_string(::getpid()) + "_" + std::to_string(rd()));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-  }
-  ~RunFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+using zel::bench::RunFolder;
 
 const char* Where(const benchmark::State& state) {
   return state.range(0) ? "memory" : "disk";

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Globals.h"
+#include "core/WorldHelpers.h"
 
 namespace zel {
 
@@ -38,11 +39,39 @@ void SetDisplayValues(Globals& g, int display_width, int display_height) {
   g.scaleUI = std::min(1.0, 0.5620608899297423 / ratio);
 }
 
-void PreloadTextures(Game& game) {
-  for (const auto& [kind, sprite] : game.engine.kind_art()) {
-    if (sprite.empty() || sprite == "spr_UnwrapCategoryAnimation") continue;
-    game.assets.Warm(sprite);
+double SceneDrawScale(Game& game, const std::string& scene) {
+  const Engine::SceneDef* def = game.engine.FindScene(scene);
+  const int out_w = game.assets.OutputWidth();
+  if (!def || out_w <= 0) return 0;
+  double view_w = 0, view_h = 0;
+  ViewSizeFor(def->width, def->height, game.globals.DisplayWidth, game.globals.DisplayHeight, 0,
+              view_w, view_h);
+  return view_w > 0 ? out_w / view_w : 0;
+}
+
+std::vector<std::string> ScenesKeptWarm(Game& game, int world) {
+  std::vector<std::string> scenes;
+  for (const std::string& name : game.engine.SceneNames()) {
+    const int w = WorldOfScene(name);
+    if (w == 0 || w == world || w == world + 1) scenes.push_back(name);
   }
+  return scenes;
+}
+
+std::vector<ArtAtScale> ArtKeptWarm(Game& game, int world) {
+  std::vector<ArtAtScale> art;
+  for (const std::string& scene : ScenesKeptWarm(game, world)) {
+    const double scale = SceneDrawScale(game, scene);
+    if (scale <= 0) continue;
+    for (std::string& sprite : game.engine.SceneArt(scene))
+      if (sprite != "spr_UnwrapCategoryAnimation") art.push_back({std::move(sprite), scale});
+  }
+  return art;
+}
+
+void PreloadTextures(Game& game) {
+  for (const ArtAtScale& a : ArtKeptWarm(game, game.userPreferences().currentWorld))
+    game.assets.Warm(a.sprite, a.scale);
 }
 
 void InitObject::OnCreate() {

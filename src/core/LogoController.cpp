@@ -14,10 +14,14 @@ namespace {
 enum Timer { kHoldDone = 0, kLeave = 1 };
 }
 
+std::string LogoController::LogoSprite(const std::string& language) {
+  return "spr_logo_" + language;
+}
+
 void LogoController::OnCreate() {
   ComputeViewportDimensions(game(), globals().DisplayWidth, globals().DisplayHeight, 0);
   scene().Create<EnterRoomAnimation>();
-  logo = "spr_logo_" + globals().LanguageCode;
+  logo = LogoSprite(globals().LanguageCode);
   // The cover's fade-out, then the splash itself.
   SetTimer(kHoldDone,
            SecondsToFrames(1.0 / EnterRoomAnimation::AnimationSpeed + time_to_show_logo));
@@ -34,7 +38,7 @@ void LogoController::OnTimer(int n) {
 
 void LogoController::OnDraw(Canvas& canvas) {
   const View& v = scene().view();
-  canvas.DrawSprite("spr_splash", 0, v.x + v.w / 2, v.y + v.h / 2);
+  canvas.DrawSprite(kSplashSprite, 0, v.x + v.w / 2, v.y + v.h / 2);
   canvas.DrawSprite(logo, 0, v.x + v.w / 2, v.y + v.h / 2);
 }
 

@@ -10,7 +10,7 @@
 namespace zel {
 
 void Cloud::OnCreate() {
-  if (sprite.empty()) sprite = "spr_cloud_1";
+  if (sprite.empty()) sprite = kDefaultSprite;
   depth = MapDepth::Clouds;
   initial_y = y;
   m = -(0.17 + game().random.Real(0, 0.04));
@@ -21,7 +21,7 @@ void Cloud::OnStep() {
 }
 
 void World_1_Clouds::OnCreate() {
-  sprite = "spr_map_top_clouds";
+  sprite = kSprite;
   depth = MapDepth::MapEnds;
   text = GetString(game(), "next_level_text");
   text_scale = BestFitSingleLine(game(), text, kFontTitle, 680, 1, 0.73);
@@ -42,7 +42,7 @@ void World_1_Clouds::OnDraw(Canvas& canvas) {
 }
 
 void World_1_Moutains::OnCreate() {
-  sprite = "spr_map_mountains";
+  sprite = kSprite;
   depth = MapDepth::MapEnds;
 }
 
@@ -56,8 +56,12 @@ void World_1_Moutains::OnDraw(Canvas& canvas) {
   canvas.DrawSprite(sprite, 0, x, y, xscale, yscale);
 }
 
+std::string WorldBackground::SpriteOf(int world) {
+  return "spr_world_bg_" + std::to_string(world);
+}
+
 void WorldBackground::OnCreate() {
-  sprite = "spr_world_bg_" + std::to_string(world_);
+  sprite = SpriteOf(world_);
   depth = MapDepth::Ground;
 }
 
@@ -72,17 +76,38 @@ void WorldBackground::OnDraw(Canvas& canvas) {
     canvas.DrawSprite(sprite, 0, info->origin_x, i * info->height + info->origin_y);
 }
 
+namespace {
+// The art a layout gives a cloud, or none.
+std::string CloudSprite(const SceneLayout::Placed& p) {
+  if (p.props.contains("sprite") && p.props["sprite"].is_string())
+    return p.props["sprite"].get<std::string>();
+  return "";
+}
+}  // namespace
+
 void RegisterSceneryKinds(LayoutKinds& kinds) {
   kinds.Register("Cloud", [](const SceneLayout::Placed& p) {
     auto c = std::make_unique<Cloud>();
-    if (p.props.contains("sprite") && p.props["sprite"].is_string())
-      c->sprite = p.props["sprite"].get<std::string>();
+    c->sprite = CloudSprite(p);
     return c;
   });
   kinds.Register("World_1_Clouds",
                  [](const SceneLayout::Placed&) { return std::make_unique<World_1_Clouds>(); });
   kinds.Register("World_1_Moutains",
                  [](const SceneLayout::Placed&) { return std::make_unique<World_1_Moutains>(); });
+}
+
+std::vector<std::string> MapSceneryArt(Game& game, int world) {
+  std::vector<std::string> art{WorldBackground::SpriteOf(world), World_1_Clouds::kSprite,
+                               World_1_Moutains::kSprite};
+  if (const SceneLayout* layout = game.WorldLayout(world)) {
+    for (const SceneLayout::Placed& p : layout->objects) {
+      if (p.kind != "Cloud") continue;
+      const std::string sprite = CloudSprite(p);
+      art.push_back(sprite.empty() ? Cloud::kDefaultSprite : sprite);
+    }
+  }
+  return art;
 }
 
 }  // namespace zel

@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "core/GameObject.h"
 
 namespace zel {
@@ -20,6 +23,7 @@ inline constexpr int FrontGlow = 20;  // the boss button's light, over the butto
 // A cloud that drifts over the map a little faster than the map scrolls.
 class Cloud : public GameObject {
  public:
+  static constexpr const char* kDefaultSprite = "spr_cloud_1";  // when the layout names none
   void OnCreate() override;
   void OnStep() override;
   double initial_y = 0;
@@ -29,6 +33,7 @@ class Cloud : public GameObject {
 // The top end of a world map: clouds, the sky above them and a line of text.
 class World_1_Clouds : public GameObject {
  public:
+  static constexpr const char* kSprite = "spr_map_top_clouds";
   void OnCreate() override;
   void OnDraw(Canvas& canvas) override;
   std::string text;
@@ -38,6 +43,7 @@ class World_1_Clouds : public GameObject {
 // The bottom end of a world map: mountains and the ground below them.
 class World_1_Moutains : public GameObject {
  public:
+  static constexpr const char* kSprite = "spr_map_mountains";
   void OnCreate() override;
   void OnDraw(Canvas& canvas) override;
 };
@@ -46,6 +52,7 @@ class World_1_Moutains : public GameObject {
 class WorldBackground : public GameObject {
  public:
   explicit WorldBackground(int world) : world_(world) {}
+  static std::string SpriteOf(int world);
   void OnCreate() override;
   void OnDraw(Canvas& canvas) override;
 
@@ -55,5 +62,8 @@ class WorldBackground : public GameObject {
 
 // Registers the scenery kinds that world layouts place.
 void RegisterSceneryKinds(LayoutKinds& kinds);
+// The art a world map's scenery draws: its ground, its two ends and the clouds its layout
+// places.
+std::vector<std::string> MapSceneryArt(Game& game, int world);
 
 }  // namespace zel

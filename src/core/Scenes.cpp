@@ -4,6 +4,7 @@
 #include "core/LoadingController.h"
 #include "core/LogoController.h"
 #include "core/MapScenery.h"
+#include "core/SceneArtWarmer.h"
 #include "core/SceneCovers.h"
 #include "core/WorldHelpers.h"
 #include "core/services/WorldPopulator.h"
@@ -26,6 +27,7 @@ class WorldSceneryViewer : public GameObject {
 
 void PopulateWorld(Game& game, Scene& scene, int world) {
   scene.Create<InitObject>();
+  scene.Create<SceneArtWarmer>(world);
   scene.Create<WorldBackground>(world);
   const SceneLayout* layout = game.WorldLayout(world);
   if (!layout) {
@@ -63,17 +65,19 @@ void RegisterCoreScenes(Game& game) {
                        PopulateWorld(game, s, w);
                      }});
   }
-  // Art of every object kind, for the warm-up at start.
-  e.RegisterKindArt("LeaveRoomAnimation", kCoverSprite);
-  e.RegisterKindArt("LogoController", "spr_splash");
-  // The language is only known once start-up has run, after this: warm every logo.
-  for (const char* lang : {"pl", "pt", "hr", "ru"})
-    e.RegisterKindArt(std::string("LogoController_logo_") + lang, std::string("spr_logo_") + lang);
-  e.RegisterKindArt("Cloud_1", "spr_cloud_1");
-  e.RegisterKindArt("Cloud_2", "spr_cloud_2");
-  e.RegisterKindArt("Cloud_3", "spr_cloud_3");
-  e.RegisterKindArt("World_1_Clouds", "spr_map_top_clouds");
-  e.RegisterKindArt("World_1_Moutains", "spr_map_mountains");
+  // What these scenes draw; each of them is left behind the cover.
+  e.AddSceneArt("Loading", [] { return std::vector<std::string>{kCoverSprite}; });
+  e.AddSceneArt("Logo", [&game] {
+    return std::vector<std::string>{kCoverSprite, LogoController::kSplashSprite,
+                                    LogoController::LogoSprite(game.globals.LanguageCode)};
+  });
+  for (int w = 1; w <= kWorldScenes; ++w) {
+    e.AddSceneArt(GetRoomForCurrentWorld(w), [&game, w] {
+      std::vector<std::string> art = MapSceneryArt(game, w);
+      art.push_back(kCoverSprite);
+      return art;
+    });
+  }
 }
 
 }  // namespace zel

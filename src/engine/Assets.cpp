@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <regex>
 #include <sstream>
 
@@ -24,8 +25,7 @@ Assets::Assets(fs::path root, Logger& log) : root_(std::move(root)), log_(log) {
 }
 
 Assets::~Assets() {
-  for (auto& [k, t] : textures_)
-    if (t) SDL_DestroyTexture(t);
+  DropTextures();
   for (auto& [k, f] : faces_)
     if (f) TTF_CloseFont(f);
   if (ttf_ready_) TTF_Quit();
@@ -119,54 +119,104 @@ std::unique_ptr<SpriteInfo> Assets::ScanSprite(const std::string& name) {
   return info;
 }
 
-const SpriteInfo* Assets::Sprite(const std::string& name) {
+const SpriteInfo* Assets::FindSprite(const std::string& name) {
   auto it = sprites_.find(name);
   if (it != sprites_.end()) return it->second.get();
   auto info = ScanSprite(name);
-  if (!info) LogMissingOnce("sprite " + name);
   auto* raw = info.get();
   sprites_[name] = std::move(info);
   return raw;
 }
 
-void Assets::BindRenderer(SDL_Renderer* renderer, double scale) {
-  if (renderer == renderer_ && std::abs(scale - scale_) < 1e-9) return;
-  for (auto& [k, t] : textures_)
-    if (t) SDL_DestroyTexture(t);
+const SpriteInfo* Assets::Sprite(const std::string& name) {
+  const SpriteInfo* info = FindSprite(name);
+  if (!info) LogMissingOnce("sprite " + name);
+  return info;
+}
+
+void Assets::DropTextures() {
+  for (auto& [scale, set] : textures_)
+    for (auto& [k, t] : set)
+      if (t) SDL_DestroyTexture(t);
   textures_.clear();
+  current_ = nullptr;
+}
+
+Assets::TextureSet& Assets::SetFor(double scale) {
+  return textures_[std::llround(scale * 1e6)];
+}
+
+void Assets::BindRenderer(SDL_Renderer* renderer, double scale) {
+  if (renderer == renderer_ && current_ && std::abs(scale - scale_) < 1e-9) return;
+  if (renderer != renderer_) DropTextures();
   renderer_ = renderer;
   scale_ = scale;
+  current_ = &SetFor(scale);
+}
+
+int Assets::OutputWidth() const {
+  int w = 0, h = 0;
+  if (renderer_ && SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) w = 0;
+  return w;
+}
+
+SDL_Texture* Assets::Rasterise(const SpriteInfo& info, int f, double scale) {
+  int wpx = std::max(1, static_cast<int>(std::lround(info.width * scale)));
+  int hpx = std::max(1, static_cast<int>(std::lround(info.height * scale)));
+  SDL_Texture* tex = nullptr;
+  SDL_RWops* rw = SDL_RWFromFile(info.files[f].string().c_str(), "rb");
+  SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, wpx, hpx) : nullptr;
+  if (rw) SDL_RWclose(rw);
+  if (surface) {
+    ++rasterised_;
+    tex = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+    if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  }
+  if (!tex) LogMissingOnce("art file " + info.files[f].string());
+  return tex;
 }
 
 SDL_Texture* Assets::Texture(const std::string& name, int frame) {
-  if (!renderer_) return nullptr;
+  if (!renderer_ || !current_) return nullptr;
   auto key = std::make_pair(name, frame);
-  auto it = textures_.find(key);
-  if (it != textures_.end()) return it->second;
+  auto it = current_->find(key);
+  if (it != current_->end()) return it->second;
   SDL_Texture* tex = nullptr;
   const SpriteInfo* info = Sprite(name);
   if (info && info->frame_count > 0) {
     int f = ((frame % info->frame_count) + info->frame_count) % info->frame_count;
-    int wpx = std::max(1, static_cast<int>(std::lround(info->width * scale_)));
-    int hpx = std::max(1, static_cast<int>(std::lround(info->height * scale_)));
-    SDL_RWops* rw = SDL_RWFromFile(info->files[f].string().c_str(), "rb");
-    SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, wpx, hpx) : nullptr;
-    if (rw) SDL_RWclose(rw);
-    if (surface) {
-      tex = SDL_CreateTextureFromSurface(renderer_, surface);
-      SDL_FreeSurface(surface);
-      if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    }
-    if (!tex) LogMissingOnce("art file " + info->files[f].string());
+    // A frame number out of range is the frame it wraps to; only that one is kept.
+    if (f != frame) return Texture(name, f);
+    tex = Rasterise(*info, f, scale_);
   }
-  textures_[key] = tex;
+  (*current_)[key] = tex;
   return tex;
 }
 
-void Assets::Warm(const std::string& name) {
-  const SpriteInfo* info = Sprite(name);
-  if (!info) return;
-  for (int f = 0; f < info->frame_count; ++f) Texture(name, f);
+int Assets::Warm(const std::string& name, double scale) {
+  if (!renderer_ || scale <= 0) return 0;
+  const SpriteInfo* info = FindSprite(name);
+  if (!info) return 0;
+  TextureSet& set = SetFor(scale);
+  int made = 0;
+  for (int f = 0; f < info->frame_count; ++f) {
+    auto key = std::make_pair(name, f);
+    if (set.count(key) > 0) continue;
+    set[key] = Rasterise(*info, f, scale);
+    ++made;
+  }
+  return made;
+}
+
+void Assets::Release(const std::string& name) {
+  for (auto& [scale, set] : textures_) {
+    auto it = set.lower_bound(std::make_pair(name, std::numeric_limits<int>::min()));
+    while (it != set.end() && it->first.first == name) {
+      if (it->second) SDL_DestroyTexture(it->second);
+      it = set.erase(it);
+    }
+  }
 }
 
 void Assets::RegisterFont(const std::string& name, FontInfo info) {

@@ -35,6 +35,11 @@ struct FontInfo {
 
 // Sprites, fonts and sounds by name. Art is SVG under <root>/art, rendered at load for the
 // display's scale; a missing asset logs one line and is then ignored.
+//
+// Scenes of different widths draw at different pixel scales (the game room is narrower than
+// the maps), so textures are kept per scale: changing scene only switches which set is in
+// use, and art made for a scene survives a visit to another one. Drawing a texture at the
+// scale it was made for is also the cheapest and sharpest copy the renderer does.
 class Assets {
  public:
   Assets(std::filesystem::path root, Logger& log);
@@ -47,15 +52,23 @@ class Assets {
   // --- sprites ---
   const SpriteInfo* Sprite(const std::string& name);
   bool HasSprite(const std::string& name) { return Sprite(name) != nullptr; }
-  // Binds the renderer textures are made for and the pixels per scene unit.
+  // Binds the renderer textures are made for and the pixels per scene unit. Another
+  // renderer drops every texture; another scale keeps them for when it comes back.
   void BindRenderer(SDL_Renderer* renderer, double scale);
   SDL_Renderer* renderer() const { return renderer_; }
   double scale() const { return scale_; }
-  // The texture of one frame (loaded on first use), or nullptr.
+  // Width in pixels of what the bound renderer draws to (0 with none).
+  int OutputWidth() const;
+  // The texture of one frame at the bound scale (made on first use), or nullptr.
   SDL_Texture* Texture(const std::string& name, int frame);
-  // Loads every frame of a sprite into video memory now.
-  void Warm(const std::string& name);
-  int loaded_textures() const { return static_cast<int>(textures_.size()); }
+  // Makes every frame of a sprite at a scale now, so no later frame pays for it, and
+  // returns the textures made (0 when it was warm already). A name without art is left for
+  // the draw that asks for it to report.
+  int Warm(const std::string& name, double scale);
+  // Lets go of a sprite's textures at every scale (made again if it is drawn after all).
+  void Release(const std::string& name);
+  // Textures made from art so far (each is one rasterisation of one frame at one scale).
+  int rasterised() const { return rasterised_; }
 
   // --- fonts ---
   void RegisterFont(const std::string& name, FontInfo info);
@@ -80,7 +93,12 @@ class Assets {
       return file != o.file ? file < o.file : size < o.size;
     }
   };
+  using TextureSet = std::map<std::pair<std::string, int>, SDL_Texture*>;
   TTF_Font* OpenFace(const std::filesystem::path& file, int size);
+  const SpriteInfo* FindSprite(const std::string& name);
+  SDL_Texture* Rasterise(const SpriteInfo& info, int frame, double scale);
+  TextureSet& SetFor(double scale);
+  void DropTextures();
   void LoadSpriteMetadata();
   std::unique_ptr<SpriteInfo> ScanSprite(const std::string& name);
 
@@ -93,7 +111,10 @@ class Assets {
   std::set<std::string> opaque_;
   std::unordered_map<std::string, std::unique_ptr<SpriteInfo>> sprites_;
   std::set<std::string> missing_;
-  std::map<std::pair<std::string, int>, SDL_Texture*> textures_;
+  // Scales are keyed in millionths so that the same width always finds the same set.
+  std::map<long long, TextureSet> textures_;
+  TextureSet* current_ = nullptr;
+  int rasterised_ = 0;
   std::map<std::string, FontInfo> fonts_;
   std::map<FaceKey, TTF_Font*> faces_;
   bool ttf_ready_ = false;

@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/Canvas.h"
 
@@ -57,8 +58,31 @@ void Engine::UnindexObject(Object& o) {
   live_.erase(o.id());
 }
 
-void Engine::RegisterKindArt(const std::string& kind, const std::string& sprite) {
-  kind_art_[kind] = sprite;
+void Engine::AddSceneArt(const std::string& scene, ArtList art) {
+  scene_art_[scene].push_back(std::move(art));
+}
+
+std::vector<std::string> Engine::SceneArt(const std::string& scene) const {
+  std::vector<std::string> out;
+  auto it = scene_art_.find(scene);
+  if (it == scene_art_.end()) return out;
+  std::set<std::string> seen;
+  for (const ArtList& list : it->second)
+    for (std::string& name : list())
+      if (!name.empty() && seen.insert(name).second) out.push_back(std::move(name));
+  return out;
+}
+
+std::vector<std::string> Engine::SceneNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, def] : scenes_) names.push_back(name);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+const Engine::SceneDef* Engine::FindScene(const std::string& name) const {
+  auto it = scenes_.find(name);
+  return it == scenes_.end() ? nullptr : &it->second;
 }
 
 void Engine::WindowToScene(double px, double py, double& sx, double& sy) const {

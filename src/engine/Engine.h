@@ -92,9 +92,17 @@ class Engine {
   void IndexObject(Object& o);
   void UnindexObject(Object& o);
 
-  // Object kinds with their default art, for the texture warm-up.
-  void RegisterKindArt(const std::string& kind, const std::string& sprite);
-  const std::map<std::string, std::string>& kind_art() const { return kind_art_; }
+  // What a scene draws, so that its art can be made at the scene's scale before the scene
+  // needs it. Every module adds the art of its own objects in that scene. A list is asked
+  // for only when it is wanted, because some art depends on what start-up decides (the
+  // language).
+  using ArtList = std::function<std::vector<std::string>()>;
+  void AddSceneArt(const std::string& scene, ArtList art);
+  // Every sprite the scene's lists name, each once.
+  std::vector<std::string> SceneArt(const std::string& scene) const;
+  // A registered scene, or nullptr.
+  const SceneDef* FindScene(const std::string& name) const;
+  std::vector<std::string> SceneNames() const;
 
  private:
   void ChangeSceneNow();
@@ -127,7 +135,7 @@ class Engine {
   double pointer_x_ = 0, pointer_y_ = 0;
   std::uint64_t last_id_ = 0;
   std::unordered_map<std::uint64_t, Object*> live_;
-  std::map<std::string, std::string> kind_art_;
+  std::map<std::string, std::vector<ArtList>> scene_art_;
 };
 
 }  // namespace zel

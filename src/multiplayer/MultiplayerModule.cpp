@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "core/Game.h"
+#include "core/WorldHelpers.h"
 #include "core/services/HotseatRoster.h"
 #include "core/services/MenuPanels.h"
-#include "multiplayer/DeletePlayerObject.h"
-#include "multiplayer/HotseatConfirm.h"
 #include "multiplayer/HotseatPlayer.h"
 #include "multiplayer/MultiPlayerMenu.h"
+#include "multiplayer/MultiplayerMenuArt.h"
 
 namespace zel {
 
@@ -38,13 +38,10 @@ void RegisterMultiplayerModule(Game& game) {
   game.SetMenus(std::make_unique<MultiplayerMenus>());
   game.SetHotseatRoster(std::make_unique<HotseatEntries>());
 
-  // Default art of the menu's kinds, warmed up at start.
-  Engine& e = game.engine;
-  e.RegisterKindArt("MultiPlayerMenu", MultiPlayerMenu::kSprite);
-  e.RegisterKindArt("HotseatPlayer_plus", HotseatPlayer::kPlusSprite);
-  e.RegisterKindArt("DeletePlayerObject", DeletePlayerObject::kSprite);
-  e.RegisterKindArt("HotseatConfirm_dim", HotseatConfirm::kDimSprite);
-  e.RegisterKindArt("HotseatConfirm_lit", HotseatConfirm::kLitSprite);
+  // The menu opens over every world's map.
+  for (int w = 1; w <= kWorldScenes; ++w)
+    game.engine.AddSceneArt(GetRoomForCurrentWorld(w),
+                            [&game] { return MultiplayerMenuArt(game); });
 }
 
 }  // namespace zel

@@ -1,11 +1,13 @@
 #include "worldmap/WorldMapModule.h"
 
 #include "core/Game.h"
+#include "core/WorldHelpers.h"
 #include "core/services/WorldPopulator.h"
 #include "engine/SceneLayout.h"
 #include "worldmap/Level_Button_Boss.h"
 #include "worldmap/Level_Button_Mini_Boss.h"
 #include "worldmap/Level_Button_Normal.h"
+#include "worldmap/WorldMapArt.h"
 #include "worldmap/World_Room_Controller.h"
 
 namespace zel {
@@ -44,11 +46,8 @@ class MapPopulator : public WorldPopulator {
 
 void RegisterWorldMapModule(Game& game) {
   game.SetWorldPopulator(std::make_unique<MapPopulator>());
-  game.engine.RegisterKindArt("Level_Button_Normal", "spr_level_button_normal");
-  game.engine.RegisterKindArt("Level_Button_Mini_Boss", "spr_level_button_mini_boss");
-  game.engine.RegisterKindArt("Level_Button_Boss", "spr_level_button_boss");
-  game.engine.RegisterKindArt("Top_Panel", "spr_top_panel");
-  game.engine.RegisterKindArt("New_World_Animation", "spr_new_world_cloud");
+  for (int w = 1; w <= kWorldScenes; ++w)
+    game.engine.AddSceneArt(GetRoomForCurrentWorld(w), [] { return WorldMapArt(); });
 }
 
 }  // namespace zel

@@ -56,10 +56,8 @@ TEST(Startup, DesktopIdentityServerFolderAndAdClientByLanguage) {
     EXPECT_EQ(t.globals().ignoreGooglePlay, r.desktop ? 1 : 0);
     EXPECT_EQ(t.game().userPreferences().lang, r.lang);
     // The logo the Logo scene will show is among the art warmed up at start.
-    const auto& art = t.game().engine.kind_art();
-    EXPECT_TRUE(std::any_of(art.begin(), art.end(), [&](const auto& kind) {
-      return kind.second == "spr_logo_" + r.lang;
-    })) << r.lang;
+    const auto art = t.game().engine.SceneArt("Logo");
+    EXPECT_NE(std::find(art.begin(), art.end(), "spr_logo_" + r.lang), art.end()) << r.lang;
   }
 }
 

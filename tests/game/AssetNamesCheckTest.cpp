@@ -139,7 +139,7 @@ TEST(AssetNames, TheWheelPiecesOfEveryLanguageHaveTheirArt) {
   }
 }
 
-TEST(AssetNames, TheArtTablesAndTheKindRegistryNameOnlyArtThatExists) {
+TEST(AssetNames, TheArtTablesAndTheScenesArtListsNameOnlyArtThatExists) {
   // Origins in the art tables of a sprite that is gone mean a renamed or lost file.
   const fs::path art = RuntimeDir() / "assets" / "art";
   int sections = 0;
@@ -156,14 +156,18 @@ TEST(AssetNames, TheArtTablesAndTheKindRegistryNameOnlyArtThatExists) {
   }
   EXPECT_GT(sections, 20);
 
-  // The art every object kind is registered with, as the desktop wires the game.
+  // The art every scene is warmed with, as the desktop wires the game.
   TestGame t({.wire = [](Game& g) { WireDesktop(g); }});
-  const auto& kinds = t.game().engine.kind_art();
-  ASSERT_FALSE(kinds.empty());
-  for (const auto& [kind, sprite] : kinds) {
-    if (sprite.empty() || kNotArt.count(sprite)) continue;
-    EXPECT_TRUE(SpriteFileExists(sprite)) << kind << ": " << sprite;
+  const Engine& engine = t.game().engine;
+  int listed = 0;
+  for (const std::string& scene : engine.SceneNames()) {
+    for (const std::string& sprite : engine.SceneArt(scene)) {
+      ++listed;
+      if (kNotArt.count(sprite)) continue;
+      EXPECT_TRUE(SpriteFileExists(sprite)) << scene << ": " << sprite;
+    }
   }
+  EXPECT_GT(listed, 0);
 }
 
 }  // namespace zel::test
