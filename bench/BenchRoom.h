@@ -3,13 +3,15 @@
 
 #include "app/Wiring.h"
 #include "core/Globals.h"
+#include "core/SceneArtWarmer.h"
 #include "support/DataFixture.h"
 #include "support/Harness.h"
 
 namespace zel::bench {
 
-// A drawn game room of the human and three bots over a board of four lines, run for a
-// second so that its opening animations are over before anything is measured.
+// A drawn game room of the human and three bots over a board of four lines, run until its
+// opening animations are over and its art is all made before anything is measured (the room
+// is entered directly, without the warm-up of start-up).
 struct BenchRoom {
   BenchRoom() {
     test::TestGame::Options o;
@@ -21,6 +23,7 @@ struct BenchRoom {
     t->globals().currentBotType = 1;  // the human and three bots
     t->game().engine.GotoScene("Level");
     t->Frame(60);
+    t->RunUntil([&] { return t->CountOf<SceneArtWarmer>() == 0; }, 1200);
   }
 
   test::ScratchDir scratch;

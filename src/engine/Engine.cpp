@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
+#include <limits>
 #include <set>
 
 #include "engine/Canvas.h"
@@ -246,9 +247,30 @@ void Engine::DrawScene() {
     if (Live(o.get()) && o->visible) order.push_back(o.get());
   std::stable_sort(order.begin(), order.end(),
                    [](const Object* a, const Object* b) { return a->depth < b->depth; });
-  canvas_->BeginFrame(scene_->view(), scene_->background);
-  for (Object* o : order)
-    if (Live(o)) o->OnDraw(*canvas_);
+  // For each object, the highest line from which something drawn over it (at a higher
+  // depth) covers the view.
+  constexpr double kNone = std::numeric_limits<double>::infinity();
+  std::vector<double> covered_from(order.size(), kNone);
+  double cover = kNone;
+  for (size_t end = order.size(); end > 0;) {
+    size_t begin = end;
+    while (begin > 0 && order[begin - 1]->depth == order[end - 1]->depth) --begin;
+    for (size_t i = begin; i < end; ++i) covered_from[i] = cover;
+    for (size_t i = begin; i < end; ++i)
+      if (auto from = order[i]->CoversViewFrom()) cover = std::min(cover, *from);
+    end = begin;
+  }
+  const View& v = scene_->view();
+  canvas_->BeginFrame(v, scene_->background);
+  for (size_t i = 0; i < order.size(); ++i) {
+    Object* o = order[i];
+    if (!Live(o)) continue;
+    // Still drawn when wholly covered (a draw may do more than paint): into one row.
+    const bool clipped = covered_from[i] < v.y + v.h;
+    if (clipped) canvas_->SetClip(v.x, v.y, v.w, std::max(covered_from[i] - v.y, 1e-6));
+    o->OnDraw(*canvas_);
+    if (clipped) canvas_->ClearClip();
+  }
   canvas_->EndFrame();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/Color.h"
@@ -44,6 +45,10 @@ class Object {
   virtual void OnCreate() {}
   virtual void OnStep() {}
   virtual void OnDraw(Canvas& canvas);
+  // The scene y from which this object's drawing covers the whole width of the view, down
+  // to its bottom, opaquely; none by default. What lies under the object is then drawn only
+  // above that line, which spares the renderer every pixel that would be painted over.
+  virtual std::optional<double> CoversViewFrom() const { return std::nullopt; }
   virtual void OnTimer(int /*n*/) {}
   // Pointer over this object's hit area (scene coordinates). A press goes to one object
   // only, the topmost that takes it (see Engine::DispatchInput); an object that keeps this

@@ -62,6 +62,17 @@ void Wheel::DrawFace(Canvas& canvas) {
   if (face_.texture) canvas.DrawTargetDisc(face_, x, y, kFaceRadius, current_angle, -8, 188);
 }
 
+std::optional<double> Wheel::FaceCoversViewFrom() const {
+  if (!active() || !face_.texture) return std::nullopt;
+  const View& v = scene().view();
+  // The face is opaque; only its upper half is drawn, so its centre must be at or below the
+  // view's bottom. A unit in from its edge keeps clear of the fan's chords.
+  const double r = kFaceRadius - 1;
+  const double half = std::max(x - v.x, v.x + v.w - x);
+  if (y < v.y + v.h || r <= half) return std::nullopt;
+  return y - std::sqrt(r * r - half * half);
+}
+
 void Wheel::FreeFace() {
   if (!face_.texture) return;
   if (Canvas* c = engine().canvas()) c->DestroyTarget(face_);

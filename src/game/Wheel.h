@@ -1,5 +1,6 @@
 #pragma once
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <vector>
 
 #include "core/GameObject.h"
@@ -90,6 +91,8 @@ class Wheel : public GameObject {
   // while it exists the pieces draw only their highlight.
   bool draws_face() const { return face_.texture != nullptr; }
   void DrawFace(Canvas& canvas);
+  // Where the face DrawFace draws covers the view's whole width, down to its bottom.
+  std::optional<double> FaceCoversViewFrom() const;
   Handle<Player> report_seat() const { return spinner_; }
 
  private:

@@ -1,5 +1,7 @@
 #include "game/WheelBackground.h"
 
+#include <algorithm>
+
 #include "engine/Canvas.h"
 #include "game/GameRoomLayout.h"
 #include "game/Wheel.h"
@@ -10,9 +12,16 @@ void WheelBackground::OnCreate() {
   depth = GameRoomDepth::Wheel;
 }
 
+std::optional<double> WheelBackground::CoversViewFrom() const {
+  const Wheel* w = wheel.get();
+  return w ? w->FaceCoversViewFrom() : std::nullopt;
+}
+
 void WheelBackground::OnDraw(Canvas& canvas) {
   const View& v = scene().view();
-  if (dim_alpha > 0) canvas.FillRect(v.x, v.y, v.x + v.w, v.y + v.h, Color::Black(), dim_alpha);
+  // The dimming need not reach under the face.
+  const double dim_bottom = std::min(v.y + v.h, CoversViewFrom().value_or(v.y + v.h));
+  if (dim_alpha > 0) canvas.FillRect(v.x, v.y, v.x + v.w, dim_bottom, Color::Black(), dim_alpha);
   const double hx = v.x + v.w / 2, hy = wheel_y - Wheel::kPointerHeight;
   if (game().assets.HasSprite(kHolderSprite)) {
     canvas.DrawSprite(kHolderSprite, 0, hx, hy);

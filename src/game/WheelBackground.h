@@ -17,6 +17,8 @@ class WheelBackground : public GameObject {
 
   void OnCreate() override;
   void OnDraw(Canvas& canvas) override;
+  // The wheel's face, drawn here, hides the room below the line where it spans the view.
+  std::optional<double> CoversViewFrom() const override;
 };
 
 }  // namespace zel
