@@ -10,7 +10,9 @@
 
 #include "RunFolder.h"
 #include "app/Wiring.h"
+#include "core/Globals.h"
 #include "core/SceneCovers.h"
+#include "core/UserPreferences.h"
 #include "core/ui/MenuGates.h"
 #include "game/LevelBackButton.h"
 #include "support/Harness.h"

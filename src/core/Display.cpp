@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Globals.h"
+#include "core/UserPreferences.h"
 #include "core/WorldHelpers.h"
 
 namespace zel {

@@ -1,6 +1,7 @@
 #include "core/Scenes.h"
 
 #include "core/Display.h"
+#include "core/Globals.h"
 #include "core/LoadingController.h"
 #include "core/LogoController.h"
 #include "core/MapScenery.h"

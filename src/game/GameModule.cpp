@@ -3,6 +3,7 @@
 #include "core/Game.h"
 #include "core/Language.h"
 #include "core/SceneArtWarmer.h"
+#include "core/UserPreferences.h"
 #include "core/services/SeatRoster.h"
 #include "game/GameRoomArt.h"
 #include "game/GameRoomLayout.h"
