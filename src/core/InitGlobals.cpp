@@ -113,6 +113,7 @@ void InitGlobals(Game& game) {
   if (game.prefs->user_gender == -1) g.PlayNewWorldAnimation = 1;
   // the worlds and the bot of the coming game
   g.allWorldsNumber = get_number_of_worlds(game);
+  FitProgressToWorlds(game);
   Reset(g, defaults, &Globals::currentBotType, &Globals::ShuffleSentences);
   // the sentences of every world, shuffled and saved
   InitializeSentencesNumberPerCategory(game);

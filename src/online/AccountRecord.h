@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "core/ProgressBounds.h"
+
 namespace zel {
 
 // The reply of the account look-up, checked.
@@ -19,21 +21,15 @@ struct AccountRecord {
   bool has_account() const { return result != -1; }
 };
 
-// Bounds of the values an account record may carry.
+// Bounds of the values an account record may carry: those of the saved progress it is
+// merged into, and a nick of at most this many bytes.
 inline constexpr std::size_t kMaxNickBytes = 64;
-inline constexpr long long kMaxScore = 1'000'000'000'000LL;
-inline constexpr int kMaxLevelId = 999;
-inline constexpr int kMaxTransitions = 999;
 
 // Checks a decoded account reply before anything of it is used: whole numbers in range
 // (a world outside 1 .. all_worlds_number would otherwise reach file names and scene
 // names), a nick that is text, "gender" and "avatar" as numbers or numeric text. A record
 // that fails any check gives nullopt and counts as a failed look-up. A record with
-// "result" -1 needs nothing else.
+// "result" -1 needs nothing else; one with an empty nick reads as no account (result -1).
 std::optional<AccountRecord> CheckAccountRecord(const nlohmann::json& reply, int all_worlds_number);
-
-// A whole number from a JSON number or from numeric text ("3", "-1"); nullopt for anything
-// else (fractions, exponents, other text, out of the long long range).
-std::optional<long long> WholeNumber(const nlohmann::json& value, bool accept_text);
 
 }  // namespace zel

@@ -1,14 +1,17 @@
 #include "online/ReplyDecoding.h"
 
+#include "platform/LimitedJson.h"
+
 namespace zel {
 
 DecodedReply DecodeReply(std::string_view body) {
   DecodedReply out;
-  nlohmann::json parsed = nlohmann::json::parse(body.begin(), body.end(), nullptr,
-                                                /*allow_exceptions=*/false);
-  if (parsed.is_discarded() || !parsed.is_object() || parsed.contains("default")) return out;
-  out.kind = parsed.contains("error") ? ReplyClass::Error : ReplyClass::Good;
-  out.value = std::move(parsed);
+  // Depth-limited: a body of nested brackets is refused in the first few bytes instead of
+  // being built, walked and freed on the game's thread.
+  std::optional<nlohmann::json> parsed = ParseLimitedJson(body);
+  if (!parsed || !parsed->is_object() || parsed->contains("default")) return out;
+  out.kind = parsed->contains("error") ? ReplyClass::Error : ReplyClass::Good;
+  out.value = std::move(*parsed);
   return out;
 }
 

@@ -66,23 +66,57 @@ bool FileArea::Exists(std::string_view rel) const {
 }
 
 std::optional<std::string> FileArea::Read(std::string_view rel) const {
+  ReadResult r = ReadWithStatus(rel);
+  switch (r.status) {
+    case ReadResult::Status::Ok:
+      return std::move(r.bytes);
+    case ReadResult::Status::Missing:
+      break;
+    case ReadResult::Status::NotAFile:
+      Note("file area: not a readable file: " + std::string(rel));
+      break;
+    case ReadResult::Status::Failed:
+    case ReadResult::Status::TooLarge:
+      Note("file area: cannot read " + std::string(rel) + ": " + ErrorText(r.error));
+      break;
+  }
+  return std::nullopt;
+}
+
+FileArea::ReadResult FileArea::ReadWithStatus(std::string_view rel, std::size_t max_bytes) const {
+  using Status = ReadResult::Status;
+  ReadResult r;
+  auto fail = [&r](Status status, int e) {
+    r.status = status;
+    r.error = e;
+    r.bytes.clear();
+    return std::move(r);
+  };
   auto path = Resolve(rel);
-  if (!path) return std::nullopt;
-  int fd = ::open(path->c_str(), O_RDONLY | O_CLOEXEC);
+  if (!path) return fail(Status::Missing, 0);
+  if (auto it = read_failures_.find(rel); it != read_failures_.end())
+    return fail(Status::Failed, it->second);
+  // Non-blocking, so that opening a FIFO returns at once instead of waiting for a writer.
+  int fd = ::open(path->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) {
     int e = errno;
-    if (e != ENOENT && e != ENOTDIR)
-      Note("file area: cannot read " + std::string(rel) + ": " + ErrorText(e));
-    return std::nullopt;
+    return fail(e == ENOENT || e == ENOTDIR ? Status::Missing : Status::Failed, e);
   }
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  if (::fstat(fd, &st) != 0) {
+    int e = errno;
     ::close(fd);
-    Note("file area: not a readable file: " + std::string(rel));
-    return std::nullopt;
+    return fail(Status::Failed, e);
   }
-  std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(st.st_size));
+  if (!S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return fail(Status::NotAFile, 0);
+  }
+  if (static_cast<std::uintmax_t>(st.st_size) > max_bytes) {
+    ::close(fd);
+    return fail(Status::TooLarge, EFBIG);
+  }
+  r.bytes.reserve(static_cast<std::size_t>(st.st_size));
   char buffer[65536];
   for (;;) {
     ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -90,14 +124,19 @@ std::optional<std::string> FileArea::Read(std::string_view rel) const {
     if (n < 0) {
       int e = errno;
       ::close(fd);
-      Note("file area: cannot read " + std::string(rel) + ": " + ErrorText(e));
-      return std::nullopt;
+      return fail(Status::Failed, e);
     }
     if (n == 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(n));
+    // The file may grow while it is read.
+    if (r.bytes.size() + static_cast<std::size_t>(n) > max_bytes) {
+      ::close(fd);
+      return fail(Status::TooLarge, EFBIG);
+    }
+    r.bytes.append(buffer, static_cast<std::size_t>(n));
   }
   ::close(fd);
-  return bytes;
+  r.status = Status::Ok;
+  return r;
 }
 
 bool FileArea::Write(std::string_view rel, std::string_view bytes) {
@@ -124,7 +163,12 @@ bool FileArea::Write(std::string_view rel, std::string_view bytes) {
   if (fail == WriteStep::Open) {
     errno = EACCES;
   } else {
-    fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // Created new: whatever is at the temporary name (left by a crash, or a link planted to
+    // make the save overwrite a file elsewhere) is removed, never written through.
+    constexpr int kCreate = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    fd = ::open(tmp.c_str(), kCreate, 0644);
+    if (fd < 0 && errno == EEXIST && ::unlink(tmp.c_str()) == 0)
+      fd = ::open(tmp.c_str(), kCreate, 0644);
   }
   if (fd < 0) {
     Note("file area: cannot write " + name + ": open: " + ErrorText(errno));

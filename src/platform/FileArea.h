@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,16 +22,36 @@ class FileArea {
  public:
   enum class WriteStep { Open, Write, Sync, Rename };
 
+  // What reading a file found. Only Missing means "there is nothing": every other failure
+  // leaves something at the path that a caller must not mistake for absence.
+  struct ReadResult {
+    enum class Status {
+      Ok,
+      Missing,   // no such file
+      Failed,    // it is there but could not be read (permissions, an I/O error)
+      NotAFile,  // a folder, a FIFO, a device or a socket
+      TooLarge,  // longer than the caller's limit; not read
+    };
+    Status status = Status::Missing;
+    std::string bytes;  // the whole file when Ok
+    int error = 0;      // errno of a failure
+  };
+  static constexpr std::size_t kNoLimit = static_cast<std::size_t>(-1);
+
   explicit FileArea(std::filesystem::path root, Logger* log);
 
   const std::filesystem::path& Root() const { return root_; }
 
   // A regular file (or a link to one) at that path.
   bool Exists(std::string_view rel) const;
-  // The whole file; nullopt when it is missing or cannot be read.
+  // The whole file; nullopt when it is missing or cannot be read (logged unless missing).
   std::optional<std::string> Read(std::string_view rel) const;
-  // Makes missing parent folders. On failure the old file is untouched, no temp file is
-  // left behind, one line is logged and the result is false.
+  // The same with the reason of a failure, logging nothing. Never blocks: a FIFO at the
+  // path is refused, not opened for reading. A file longer than max_bytes is not read.
+  ReadResult ReadWithStatus(std::string_view rel, std::size_t max_bytes = kNoLimit) const;
+  // Makes missing parent folders. The temporary file is created new, never opened through
+  // a link or over a file that is there already. On failure the old file is untouched, no temp file
+  // is left behind, one line is logged and the result is false.
   bool Write(std::string_view rel, std::string_view bytes);
   // False when there is no such file (not logged: absence is normal).
   bool Delete(std::string_view rel);
@@ -47,6 +68,14 @@ class FileArea {
     fail_next_ = step;
     fail_skip_ = skip;
   }
+  // Tests: every read of rel fails with that errno until cleared (error 0), as a file with
+  // the wrong owner or on a failing disk would, whoever runs the test.
+  void FailReadsOf(const std::string& rel, int error) {
+    if (error == 0)
+      read_failures_.erase(rel);
+    else
+      read_failures_[rel] = error;
+  }
 
  private:
   // The full path of rel, or nullopt (logged) when rel would leave the area.
@@ -61,6 +90,7 @@ class FileArea {
   Logger* log_;
   std::optional<WriteStep> fail_next_;
   int fail_skip_ = 0;
+  std::map<std::string, int, std::less<>> read_failures_;
 };
 
 }  // namespace zel

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/RecordNumber.h"
+
 namespace zel {
 
 namespace {
@@ -120,18 +122,9 @@ double IniFile::ReadReal(std::string_view section, std::string_view key, double 
 }
 
 bool IniFile::ParseReal(std::string_view text, double& out) {
-  text = Trim(text);
-  // from_chars takes no "+"; allow one, but not in front of another sign.
-  if (text.starts_with('+')) {
-    text.remove_prefix(1);
-    if (text.starts_with('-')) return false;
-  }
-  double value = 0;
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value, std::chars_format::general);
-  // "inf" and "nan" parse, but no game value is meant to be either.
-  if (ec != std::errc() || ptr != end || !std::isfinite(value)) return false;
-  out = value;
+  auto value = NumberInText(text);
+  if (!value) return false;
+  out = *value;
   return true;
 }
 

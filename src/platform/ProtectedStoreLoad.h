@@ -7,7 +7,12 @@ namespace zel {
 
 // Apart from the store, so that holding a store does not bring in the JSON library.
 struct ProtectedStore::LoadResult {
-  enum class Status { Missing, Ok, Unreadable };
+  enum class Status {
+    Missing,
+    Ok,
+    Unreadable,  // damaged: moved aside
+    ReadError,   // kept in place and held (see Hold)
+  };
   Status status = Status::Missing;
   nlohmann::json data = nlohmann::json::object();
 };

@@ -56,31 +56,65 @@ TEST(Preferences, LoadingQuirks) {
   EXPECT_EQ(g.userPreferences().current_question_number_per_category.at("1"), 4);
 }
 
-// A saved number the field cannot hold leaves the default instead of wrapping around.
-TEST(Preferences, NumbersOutOfTheFieldsRangeKeepTheDefault) {
+// A saved value outside its field's range takes the default with one log line; values at
+// the ends of a range, and numbers written as text, load as they are.
+TEST(Preferences, ValuesOutOfRangeTakeTheDefault) {
   TestGame t({.boot = false});
   Game& g = t.game();
   struct Row {
     const char* key;
-    nlohmann::json value;
-    long long money;
-    int world;
+    nlohmann::json saved;
+    nlohmann::json loaded;
+    bool refused = true;
   };
   const std::vector<Row> rows = {
-      {"money", 9223372036854775808ull, 0, 4},  // 2^63, one past the bank's range
-      {"money", -1e19, 0, 4},
-      {"money", 9007199254740992.0, 9007199254740992LL, 4},
-      {"currentWorld", 2147483648.0, 1234, 1},
-      {"currentWorld", -2147483649.0, 1234, 1},
-      {"currentWorld", 2147483647, 1234, 2147483647},
+      {"money", 9223372036854775808ull, 0},  // 2^63: past any bank
+      {"money", 9223372036854775807LL, 0},
+      {"money", -1e19, 0},
+      {"money", 1e12, 1000000000000LL, false},
+      {"money", -5, -5, false},
+      {"money", "77", 77, false},
+      {"money", "77 złotych", 0},
+      {"money", 10.5, 0},
+      {"currentWorld", 0, 1},
+      {"currentWorld", 999, 1},
+      {"currentWorld", 2147483647, 1},
+      {"currentWorld", "21", 21, false},
+      {"currentLevelId", -1, 0},
+      {"currentLevelId", 2147483647, 0},
+      {"currentLevelTransitions", 2147483647, 0},
+      {"currentLevelTransitions", -1, 0},
+      {"gameStartCounter", 2147483647, 5},
+      {"gameStartCounter", -3, 5},
+      {"completedGamesNum", 2147483647, 0},
+      {"user_gender", 0, -1},
+      {"user_gender", 3, -1},
+      {"user_gender", 2, 2, false},
+      {"user_image", 10, -1},
+      {"user_image", -2, -1},
+      {"user_image", 9, 9, false},
+      {"sound", 2, 1},
+      {"RODOAccepted", -1, 0},
+      {"currentWorldCenterY", "1e400", 1920},
+      {"currentWorldCenterY", -1, 1920},
+      {"lang", 5, "pl"},
   };
   for (const Row& r : rows) {
     auto record = FullRecord();
-    record[r.key] = r.value;
+    record[r.key] = r.saved;
     g.store.Save(kPreferencesFile, record);
+    const int lines_before = static_cast<int>(g.log.Lines().size());
     LoadUserPreferences(g);
-    EXPECT_EQ(g.userPreferences().playerMoney, r.money) << r.key << " " << r.value.dump();
-    EXPECT_EQ(g.userPreferences().currentWorld, r.world) << r.key << " " << r.value.dump();
+    const int lines = static_cast<int>(g.log.Lines().size()) - lines_before;
+    SaveUserPreferences(g);
+    auto saved = g.store.Load(kPreferencesFile);
+    const std::string what = std::string(r.key) + " " + r.saved.dump();
+    EXPECT_EQ(saved.data[r.key], r.loaded) << what;
+    EXPECT_EQ(lines, r.refused ? 1 : 0) << what;
+    // The other fields are untouched.
+    EXPECT_EQ(saved.data["user_image"],
+              r.key == std::string("user_image") ? r.loaded : nlohmann::json(3))
+        << what;
   }
 }
 
