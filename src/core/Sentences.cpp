@@ -44,14 +44,23 @@ bool PrepareWorldOrder(Game& game, int world_id, int number_of_sentences, int fo
   UserPreferences& prefs = game.userPreferences();
   const int count = number_of_sentences;
   auto recorded_it = prefs.total_questions_number_per_category.find(key);
-  const int recorded =
-      recorded_it == prefs.total_questions_number_per_category.end() ? 0 : recorded_it->second;
-  // A world that lost sentences would keep ids that no longer exist in its order and show
-  // empty boards: it starts over with a fresh order instead.
-  const bool shrunk = recorded_it != prefs.total_questions_number_per_category.end() &&
-                      count < recorded && game.files.Exists(order_file);
-  if (shrunk) game.log.Info("world " + key + " has fewer sentences than its order; new order");
-  if (!game.files.Exists(order_file) || force == 1 || shrunk) {
+  const bool has_record = recorded_it != prefs.total_questions_number_per_category.end();
+  const int recorded = has_record ? recorded_it->second : 0;
+  auto position_it = prefs.current_question_number_per_category.find(key);
+  const int position =
+      position_it == prefs.current_question_number_per_category.end() ? 0 : position_it->second;
+  // A recorded count outside 0 .. count cannot describe this world's order: a world that
+  // lost sentences would keep ids that no longer exist and show empty boards, and a damaged
+  // count would have the order extended by any number of entries. The same holds for a
+  // position outside the order. Such a world starts over with a fresh order.
+  const bool unfit =
+      game.files.Exists(order_file) && ((has_record && (recorded < 0 || recorded > count)) ||
+                                        position < 0 || (count > 0 && position >= count));
+  if (unfit)
+    game.log.Info("world " + key + ": recorded count " + std::to_string(recorded) +
+                  " or position " + std::to_string(position) + " does not fit its " +
+                  std::to_string(count) + " sentences; new order");
+  if (!game.files.Exists(order_file) || force == 1 || unfit) {
     // A fresh order; no position of an older, longer order may survive.
     game.files.Delete(order_file);
     std::vector<int> ids(static_cast<size_t>(std::max(count, 0)));

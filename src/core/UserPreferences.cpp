@@ -176,8 +176,6 @@ void FitProgressToWorlds(Game& game) {
     game.log.Warn("preferences: saved world " + std::to_string(p.currentWorld) +
                   " does not exist; world 1 is used");
     p.currentWorld = 1;
-    p.currentLevelId = 0;
-    p.currentLevelTransitions = 0;
   }
   // Level n of n levels is the finished world; the map moves on from it.
   const int levels = LevelButtonsOf(game, p.currentWorld);

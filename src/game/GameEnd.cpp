@@ -1,6 +1,7 @@
 // The end of a game in Game_Controller: the solve, the booking by mode, the end panels.
 #include "core/Analytics.h"
 #include "core/UserPreferences.h"
+#include "core/ProgressBounds.h"
 #include "core/services/MenuPanels.h"
 #include "core/services/OnlineClient.h"
 #include "engine/Constants.h"
@@ -41,7 +42,8 @@ void Game_Controller::CheckSentenceSolved() {
   if (IsMultiplayer(g) && IsOnline(g)) {
     for (Timer* t : scene().All<Timer>()) t->SlideOut();
     if (solver && solver->isBot == 0) {
-      prefs.playerMoney += solver->currentMoney + g.BonusCashOnWin;
+      prefs.playerMoney = AddWithin(prefs.playerMoney, solver->currentMoney + g.BonusCashOnWin,
+                                    -kMaxMoney, kMaxMoney);
       SaveUserPreferences(game());
     }
     ShowWinPanel();
@@ -56,14 +58,17 @@ void Game_Controller::CheckSentenceSolved() {
                         "Poziom_" + std::to_string(prefs.currentLevelId), 1);
     SetTimer(kLosePanelTimer, SecondsToFrames(kLosePanelDelay));
   } else if (DetectGameMode(g) == GameMode::SinglePlayer) {
-    prefs.currentLevelTransitions += 1;
-    prefs.playerMoney += (solver ? solver->currentMoney : 0) + g.BonusCashOnWin;
+    // Each addition stops at its field's bound, so what is saved loads again as it is.
+    prefs.currentLevelTransitions = AddWithin(prefs.currentLevelTransitions, 1, 0, kMaxTransitions);
+    prefs.playerMoney =
+        AddWithin(prefs.playerMoney, (solver ? solver->currentMoney : 0) + g.BonusCashOnWin,
+                  -kMaxMoney, kMaxMoney);
     repeat_level = 1;
     if (prefs.currentLevelTransitions >= SentencesToWinLevel(g, g.currentBotType)) {
       repeat_level = 0;
       Analytics_SendEvent(game(), "Ukonczenie poziomu", world,
                           "Poziom_" + std::to_string(prefs.currentLevelId), 1);
-      prefs.currentLevelId += 1;
+      prefs.currentLevelId = AddWithin(prefs.currentLevelId, 1, 0, kMaxLevelId);
       prefs.currentLevelTransitions = 0;
     }
     SaveUserPreferences(game());

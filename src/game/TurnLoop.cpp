@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "core/UserPreferences.h"
+#include "core/ProgressBounds.h"
 #include "core/Utilities.h"
 #include "core/Wheels.h"
 #include "engine/Constants.h"
@@ -267,7 +268,8 @@ void Game_Controller::ConsonantPicked(Player& seat) {
         break;
       case CashType::Wheel_Hint:
         // Hint tickets belong to this device, whichever seat found the letter.
-        game().userPreferences().gameStartCounter += found;
+        game().userPreferences().gameStartCounter =
+            AddWithin(game().userPreferences().gameStartCounter, found, 0, kMaxCount);
         if (Tickets_Panel* t = ticketsPanel.get()) t->AnimateCountChange();
         SaveUserPreferences(game());
         break;

@@ -59,6 +59,9 @@ class DepthLimitedBuilder {
 }  // namespace
 
 std::optional<json> ParseLimitedJson(std::string_view text, int max_depth) {
+  // The library's lexer takes a NUL byte for the end of the input, which would let a good
+  // value followed by anything at all pass; JSON text holds no raw NUL.
+  if (text.find('\0') != std::string_view::npos) return std::nullopt;
   json out;
   DepthLimitedBuilder builder(out, max_depth);
   const bool ok = json::sax_parse(text.begin(), text.end(), &builder);
