@@ -6,6 +6,9 @@ namespace zel {
 
 DecodedReply DecodeReply(std::string_view body) {
   DecodedReply out;
+  // Only an object is a reply: anything else is refused before it is parsed.
+  const std::size_t first = body.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos || body[first] != '{') return out;
   // Depth-limited: a body of nested brackets is refused in the first few bytes instead of
   // being built, walked and freed on the game's thread.
   std::optional<nlohmann::json> parsed = ParseLimitedJson(body);

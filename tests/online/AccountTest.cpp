@@ -41,6 +41,12 @@ GameServer::Account Acc(long long score, nlohmann::json world = 4, nlohmann::jso
           .transitions = 1};
 }
 
+GameServer::Account WithoutNick() {
+  GameServer::Account a = Acc(5000);
+  a.name = "";
+  return a;
+}
+
 const MergeRow kMergeRows[] = {
     {"server richer: its progress wins",
      Acc(1500),
@@ -75,6 +81,16 @@ const MergeRow kMergeRows[] = {
      false},
     {"no account: the nick dialog opens",
      std::nullopt,
+     {1500, 2, 5, 0},
+     std::nullopt,
+     "",
+     -1,
+     -1,
+     0,
+     1,
+     false},
+    {"an account without a nick counts as none",
+     WithoutNick(),
      {1500, 2, 5, 0},
      std::nullopt,
      "",

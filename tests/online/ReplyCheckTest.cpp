@@ -9,10 +9,19 @@ namespace zel {
 namespace {
 
 TEST(ReplyCheck, ReplyClasses) {
+  auto nested = [](int depth) {
+    return "{\"a\":" + std::string(depth - 1, '[') + std::string(depth - 1, ']') + "}";
+  };
   const struct {
-    const char* body;
+    std::string body;
     ReplyClass kind;
   } rows[] = {
+      {nested(64), ReplyClass::Good},
+      {nested(65), ReplyClass::Unusable},
+      {"{\"a\":" + std::string(1 << 20, '['), ReplyClass::Unusable},
+      {std::string(1 << 20, '['), ReplyClass::Unusable},
+      {std::string("{\"a\":1}\0\0", 9), ReplyClass::Unusable},
+      {" \n{\"a\":1} ", ReplyClass::Good},
       {R"({"result": 0})", ReplyClass::Good},
       {R"({"error": 666})", ReplyClass::Error},
       {R"({"error": "x"})", ReplyClass::Error},
@@ -23,7 +32,8 @@ TEST(ReplyCheck, ReplyClasses) {
       {"", ReplyClass::Unusable},
       {"{\"a\": \"\xff\"}", ReplyClass::Unusable},  // not UTF-8
   };
-  for (const auto& row : rows) EXPECT_EQ(DecodeReply(row.body).kind, row.kind) << row.body;
+  for (const auto& row : rows)
+    EXPECT_EQ(DecodeReply(row.body).kind, row.kind) << row.body.substr(0, 60);
   EXPECT_TRUE(IsServerProblem(nlohmann::json::parse(R"({"error": 666})")));
   EXPECT_FALSE(IsServerProblem(nlohmann::json::parse(R"({"error": "666"})")));
 }
@@ -56,11 +66,22 @@ TEST(ReplyCheck, AccountRecords) {
       {R"("result": 1, "name": "Ala", "gender": 2, "avatar": 4, "score": 10, "world": 1, "transitions": 0)",
        false},
       {R"("result": "1")", false},
+      {R"("result": 0, "name": "Ala", "gender": 2, "avatar": 4, "score": 10, "world": 1, "level": 3, "transitions": 0)",
+       true},
   };
   for (const auto& row : rows) {
     auto json = nlohmann::json::parse("{" + row.fields + "}");
     EXPECT_EQ(CheckAccountRecord(json, 21).has_value(), row.ok) << row.fields;
   }
+  // An account without a nick reads as none: the player gets the nick dialog.
+  auto with_nick = CheckAccountRecord(nlohmann::json::parse("{" + base + R"(, "world": 1})"), 21);
+  ASSERT_TRUE(with_nick.has_value());
+  EXPECT_TRUE(with_nick->has_account());
+  auto empty = nlohmann::json::parse("{" + base + R"(, "world": 1})");
+  empty["name"] = "";
+  auto none = CheckAccountRecord(empty, 21);
+  ASSERT_TRUE(none.has_value());
+  EXPECT_FALSE(none->has_account());
 }
 
 TEST(ReplyCheck, ServerAddresses) {

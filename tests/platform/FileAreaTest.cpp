@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -156,6 +158,35 @@ TEST_F(FileAreaTest, RealFailureLeavesNothingBehind) {
   ASSERT_TRUE(area.Write("plain", "x"));
   EXPECT_FALSE(area.Write("plain/child.ini", "x"));
   EXPECT_EQ(area.Read("plain"), "x");
+}
+
+// What an attacker with access to the file area can plant: a link at the temporary name,
+// a FIFO or a huge file at a save's name.
+TEST_F(FileAreaTest, PlantedFilesNeitherRedirectNorBlockNorFloodTheArea) {
+  fs::create_directories(area.Root());
+  TempDir::Put(dir.path() / "outside", "keep");
+  fs::create_symlink(dir.path() / "outside", area.Root() / "prefs.dat.tmp");
+  ASSERT_TRUE(area.Write("prefs.dat", "saved"));
+  EXPECT_EQ(TempDir::Slurp(dir.path() / "outside"), "keep");
+  EXPECT_EQ(TempDir::Slurp(area.Root() / "prefs.dat"), "saved");
+  EXPECT_FALSE(fs::is_symlink(area.Root() / "prefs.dat"));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(area.Root() / "prefs.dat.tmp")));
+
+  using Status = FileArea::ReadResult::Status;
+  ASSERT_EQ(::mkfifo((area.Root() / "fifo.dat").c_str(), 0600), 0);
+  EXPECT_EQ(area.ReadWithStatus("fifo.dat").status, Status::NotAFile);  // returns at once
+  fs::create_directories(area.Root() / "folder.dat");
+  EXPECT_EQ(area.ReadWithStatus("folder.dat").status, Status::NotAFile);
+
+  ASSERT_TRUE(area.Write("big.dat", std::string(1000, 'x')));
+  EXPECT_EQ(area.ReadWithStatus("big.dat", 999).status, Status::TooLarge);
+  EXPECT_EQ(area.ReadWithStatus("big.dat", 1000).bytes.size(), 1000u);
+  EXPECT_EQ(area.ReadWithStatus("missing.dat").status, Status::Missing);
+
+  area.FailReadsOf("big.dat", EIO);
+  EXPECT_EQ(area.ReadWithStatus("big.dat").status, Status::Failed);
+  area.FailReadsOf("big.dat", 0);
+  EXPECT_EQ(area.ReadWithStatus("big.dat").status, Status::Ok);
 }
 
 }  // namespace
