@@ -8,6 +8,7 @@
 #include "core/Language.h"
 #include "core/services/HotseatRoster.h"
 #include "core/services/SeatRoster.h"
+#include "platform/RecordNumber.h"
 
 namespace zel {
 
@@ -107,13 +108,7 @@ std::string GetAvatar(Game& game, int gender, const Record& index) {
     game.log.Warn("no portraits loaded");
     return "";
   }
-  double value = 0;
-  if (index.is_number()) {
-    value = index.get<double>();
-  } else if (index.is_string()) {
-    if (!IniFile::ParseReal(index.get<std::string>(), value)) value = 0;
-  }
-  if (!std::isfinite(value)) value = value > 0 ? static_cast<double>(list.size()) : 0;
+  const double value = RecordNumber(index).value_or(0);
   const double last = static_cast<double>(list.size() - 1);
   const double clamped = std::clamp(std::trunc(value), 0.0, last);
   return list[static_cast<size_t>(clamped)];

@@ -8,6 +8,7 @@
 
 #include "core/Game.h"
 #include "core/Language.h"
+#include "platform/RecordNumber.h"
 
 namespace zel {
 
@@ -77,17 +78,8 @@ long long ValueFor(long long id, std::size_t column) {
 
 // The whole-number id a record's "type" names, if it names one.
 std::optional<long long> NumericId(const Record& id) {
-  double v = 0;
-  if (id.is_number()) {
-    v = id.get<double>();
-  } else if (id.is_string()) {
-    if (!IniFile::ParseReal(id.get<std::string>(), v)) return std::nullopt;
-  } else {
-    return std::nullopt;
-  }
   // Only exact whole numbers name a table row; 20.5 is no piece of the table.
-  if (!std::isfinite(v) || v != std::floor(v) || std::fabs(v) > 1e15) return std::nullopt;
-  return static_cast<long long>(v);
+  return RecordWholeNumber(id, -1'000'000'000'000'000LL, 1'000'000'000'000'000LL);
 }
 
 std::string_view Trim(std::string_view s) {

@@ -1,6 +1,7 @@
 #include "game/Game_Controller.h"
 
 #include <cmath>
+#include <limits>
 
 #include "core/Alphabets.h"
 #include "core/Display.h"
@@ -23,6 +24,7 @@
 #include "game/VowelsKeyboard.h"
 #include "game/Wheel.h"
 #include "game/Win_Panel.h"
+#include "platform/RecordNumber.h"
 
 namespace zel {
 
@@ -31,16 +33,9 @@ namespace {
 // A seat entry's number that may arrive as a number or as text; `fallback` when neither.
 int EntryNumber(const Record& entry, const char* key, int fallback) {
   if (!entry.is_object() || !entry.contains(key)) return fallback;
-  const Record& v = entry[key];
-  if (v.is_number()) return static_cast<int>(v.get<double>());
-  if (v.is_string()) {
-    try {
-      return std::stoi(v.get<std::string>());
-    } catch (...) {
-      return fallback;
-    }
-  }
-  return fallback;
+  return static_cast<int>(RecordWholeNumber(entry[key], std::numeric_limits<int>::min(),
+                                            std::numeric_limits<int>::max())
+                              .value_or(fallback));
 }
 
 std::string EntryText(const Record& entry, const char* key) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/Utilities.h"
 #include "core/Wheels.h"
@@ -11,6 +12,7 @@
 #include "game/Game_Controller.h"
 #include "game/WheelBackground.h"
 #include "game/WheelPiece.h"
+#include "platform/RecordNumber.h"
 
 namespace zel {
 
@@ -32,15 +34,11 @@ double SinSquared(double degrees) {
   return s * s;
 }
 
-double NumberOf(const Record& r) {
-  if (r.is_number()) return r.get<double>();
-  if (r.is_string()) {
-    try {
-      return std::stod(r.get<std::string>());
-    } catch (...) {
-    }
-  }
-  return -1;
+// A piece id of a record, -1 when it holds none.
+int IdOf(const Record& r) {
+  return static_cast<int>(
+      RecordWholeNumber(r, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())
+          .value_or(-1));
 }
 
 }  // namespace
@@ -334,7 +332,7 @@ void Wheel::ChooseLandedPiece() {
 
 void Wheel::PlayLandingSound() {
   if (taken_index < 0) return;
-  const int id = static_cast<int>(NumberOf(slots[static_cast<size_t>(taken_index)].id));
+  const int id = IdOf(slots[static_cast<size_t>(taken_index)].id);
   const char* sound = nullptr;
   if (id == 1 || id == 2 || id == 3 || id == 20)
     sound = "LandingSoundBigCash";
