@@ -190,8 +190,8 @@ TEST(HostileSaves, ASentenceCountOutsideTheWorldGivesAFreshOrder) {
 // A save that is there but cannot be read is neither moved nor overwritten: once it can be
 // read again, the progress is all there.
 TEST(HostileSaves, AFileThatCannotBeReadIsKeptAndReadAtTheNextStart) {
-  enum class How { InjectedIoError, NoPermission };
-  for (How how : {How::InjectedIoError, How::NoPermission}) {
+  enum class How { InjectedIoError, NoPermission, InAnotherLanguage };
+  for (How how : {How::InjectedIoError, How::NoPermission, How::InAnotherLanguage}) {
     // Permissions stop no one running as root; the injected error stands for both then.
     if (how == How::NoPermission && ::geteuid() == 0) continue;
     ScratchDir files;
@@ -200,13 +200,16 @@ TEST(HostileSaves, AFileThatCannotBeReadIsKeptAndReadAtTheNextStart) {
     for (const char* name : kSavedFiles) before.push_back(ReadWhole(files.path() / name));
     const fs::path main = files.path() / kPreferencesFile;
     {
-      auto options = On(files.path());
+      // A device whose language differs from the saved record's would wipe a record it
+      // could read; one it cannot read must survive that too.
+      auto options = how == How::InAnotherLanguage ? MapOptions("pt") : On(files.path());
+      options.files_dir = files.path();
       options.boot = false;
       TestGame t(options);
-      if (how == How::InjectedIoError)
-        t.game().files.FailReadsOf(kPreferencesFile, EIO);
-      else
+      if (how == How::NoPermission)
         fs::permissions(main, fs::perms::none);
+      else
+        t.game().files.FailReadsOf(kPreferencesFile, EIO);
       t.game().Boot();
       ASSERT_NO_FATAL_FAILURE(StartToTheMap(t, "unreadable"));
       EXPECT_EQ(t.game().userPreferences().playerMoney, 0);
