@@ -107,8 +107,9 @@ void InitGlobals(Game& game) {
   Reset(g, defaults, &Globals::InitialGender);
   // the player's saved preferences
   LoadUserPreferences(game);
-  // saved data of another language is wiped. A record that could not be read tells nothing about its language, and wiping would
-  // delete it: it stays for the next start, and this run goes on in the device's language.
+  // saved data of another language is wiped. A record that could not be read tells nothing about
+  // its language, and wiping would delete it: it stays for the next start, and this run goes on in
+  // the device's language.
   if (game.store.IsHeld(kPreferencesFile))
     game.prefs->lang = g.LanguageCode;
   else if (game.prefs->lang != g.LanguageCode)

@@ -5,9 +5,10 @@
 
 #include "core/Game.h"
 #include "core/Globals.h"
-#include "platform/ProtectedStoreLoad.h"
 #include "core/ProgressBounds.h"
 #include "core/WorldHelpers.h"
+#include "engine/SceneLayout.h"
+#include "platform/ProtectedStoreLoad.h"
 #include "platform/RecordNumber.h"
 
 namespace zel {

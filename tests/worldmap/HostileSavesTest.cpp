@@ -14,9 +14,11 @@
 
 #include "../core/Fixture.h"
 #include "MapHarness.h"
+#include "PlayLevel.h"
 #include "core/ProgressBounds.h"
 #include "core/Sentences.h"
 #include "platform/Crypto.h"
+#include "platform/ProtectedStoreLoad.h"
 
 namespace zel::test {
 namespace {

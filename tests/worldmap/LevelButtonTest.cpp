@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "MapHarness.h"
+#include "PlayLevel.h"
 #include "core/Globals.h"
 #include "core/SceneCovers.h"
 #include "core/UserPreferences.h"
