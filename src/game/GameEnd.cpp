@@ -1,7 +1,7 @@
 // The end of a game in Game_Controller: the solve, the booking by mode, the end panels.
 #include "core/Analytics.h"
-#include "core/UserPreferences.h"
 #include "core/ProgressBounds.h"
+#include "core/UserPreferences.h"
 #include "core/services/MenuPanels.h"
 #include "core/services/OnlineClient.h"
 #include "engine/Constants.h"

@@ -1,8 +1,8 @@
 // The turn loop of Game_Controller: who is on turn, and what every seat action does.
 #include <cmath>
 
-#include "core/UserPreferences.h"
 #include "core/ProgressBounds.h"
+#include "core/UserPreferences.h"
 #include "core/Utilities.h"
 #include "core/Wheels.h"
 #include "engine/Constants.h"

@@ -3,8 +3,8 @@
 #include <system_error>
 
 #include "platform/Crypto.h"
-#include "platform/ProtectedStoreLoad.h"
 #include "platform/LimitedJson.h"
+#include "platform/ProtectedStoreLoad.h"
 
 namespace zel {
 
