@@ -16,7 +16,7 @@ namespace zel {
 namespace {
 constexpr size_t kTextCacheLimit = 400;
 Uint8 ToByte(double a) {
-  return static_cast<Uint8>(std::clamp(a, 0.0, 1.0) * 255.0 + 0.5);
+  return static_cast<Uint8>(std::lround(std::clamp(a, 0.0, 1.0) * 255.0));
 }
 }  // namespace
 

@@ -125,7 +125,8 @@ void SentencePanel::LoadSentence() {
     game().log.Error("sentence refused by the board (" + why_not + "): " + sentence);
   }
   for (const PlacedCharacter& p : placed) {
-    SentenceSlot* cell = slotsList[static_cast<size_t>(FirstCellOfRow(p.row) + p.column)].get();
+    const int index = FirstCellOfRow(p.row) + p.column;
+    SentenceSlot* cell = slotsList[static_cast<size_t>(index)].get();
     if (!cell) continue;
     cell->character = p.character;
   }

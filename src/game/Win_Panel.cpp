@@ -21,9 +21,9 @@ namespace zel {
 
 namespace {
 
-constexpr int kMoneyGrowFrames = static_cast<int>((Win_Panel::kMoneyTo - Win_Panel::kMoneyFrom) *
-                                                      kFrameRate / Win_Panel::kMoneyGrowPerSecond +
-                                                  0.5);
+constexpr int kMoneyGrowFrames = static_cast<int>(
+    (Win_Panel::kMoneyTo - Win_Panel::kMoneyFrom) * kFrameRate / Win_Panel::kMoneyGrowPerSecond +
+    0.5);  // NOLINT(bugprone-incorrect-roundings): positive; lround is not constexpr
 
 Color Blend(Color from, Color to, double t) {
   auto mix = [t](int a, int b) { return static_cast<int>(std::lround(a + (b - a) * t)); };

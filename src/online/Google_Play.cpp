@@ -112,7 +112,7 @@ void Google_Play::EnsureSignedIn() {
   iosTryToLogin = 0;
   if (IsIos()) SetTimer(kHintTimer, SecondsToFrames(kHintSeconds));
   Handle<Google_Play> self(this);
-  g.platform->sign_in->SignIn([self](bool ok, std::string id, std::string name) {
+  g.platform->sign_in->SignIn([self](bool ok, const std::string& id, const std::string& name) {
     if (Google_Play* gp = self.get()) gp->OnSignInAnswer(ok, id, name);
   });
 }

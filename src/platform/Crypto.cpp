@@ -14,7 +14,7 @@ std::string DigestHex(const EVP_MD* md, std::string_view bytes) {
   if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, md, nullptr) != 1) return {};
   static constexpr char kHex[] = "0123456789abcdef";
   std::string hex;
-  hex.reserve(length * 2);
+  hex.reserve(std::size_t{length} * 2);
   for (unsigned int i = 0; i < length; ++i) {
     hex += kHex[digest[i] >> 4];
     hex += kHex[digest[i] & 0x0f];
@@ -40,7 +40,7 @@ std::string Sha256Hex(std::string_view bytes) {
 std::string Base64Encode(std::string_view bytes) {
   std::string out(4 * ((bytes.size() + 2) / 3) + 1, '\0');
   // EVP_EncodeBlock takes an int length; feed it whole groups of three bytes in chunks.
-  constexpr std::size_t kChunk = 3 * (1 << 20);
+  constexpr std::size_t kChunk = std::size_t{3} << 20;
   std::size_t written = 0;
   for (std::size_t at = 0; at < bytes.size(); at += kChunk) {
     const std::size_t n = std::min(kChunk, bytes.size() - at);
@@ -61,7 +61,7 @@ std::optional<std::string> Base64Decode(std::string_view text) {
 
   std::string out(text.size() / 4 * 3, '\0');
   // Whole quads in chunks, so EVP_DecodeBlock's int length never overflows.
-  constexpr std::size_t kChunk = 4 * (1 << 20);
+  constexpr std::size_t kChunk = std::size_t{4} << 20;
   std::size_t written = 0;
   for (std::size_t at = 0; at < text.size(); at += kChunk) {
     const std::size_t n = std::min(kChunk, text.size() - at);

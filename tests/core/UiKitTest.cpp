@@ -453,7 +453,8 @@ TEST(UiGrid, QuickReleaseFlicksAndSlowsByTenPercentAFrame) {
   for (int k = 1; k <= 5; ++k) f.t->Move(540, 700 - 20 * k);
   // Released 6 frames (100 ms) after the press, finger above where it went down.
   f.t->Release(540, 600);
-  const double ms = 6 * (1'000'000 / 60) / 1000.0;
+  const long us_per_frame = 1'000'000 / 60;  // the test clock steps whole microseconds
+  const double ms = static_cast<double>(6 * us_per_frame) / 1000.0;
   double flick = -(500 - ms) * 0.9;
   double drawy = -100 + flick * 7.5 * Dt(*f.t);
   EXPECT_NEAR(f.grid->flicked, flick, 1e-6);

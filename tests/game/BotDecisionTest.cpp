@@ -17,7 +17,7 @@ bool Has(const std::vector<std::string>& list, const std::string& s) {
 
 // A boss level (the human and one bot) with the bot on turn; the test takes its steps.
 struct BotOnTurn {
-  explicit BotOnTurn(BotRoomSetup setup) : room(std::move(setup)) {
+  explicit BotOnTurn(const BotRoomSetup& setup) : room(setup) {
     room.ctl().StartNextTurn();
     bot().StopTurn();  // no timer: the test steps the bot itself
   }

@@ -78,7 +78,7 @@ TEST(BotGame, NormalLevelAgainstThreeBotsWonByTheHuman) {
   // The first bot is made to buy and name right letters on one cash piece, so its turn runs
   // every kind of step.
   Bot& first = room.bot(1);
-  first.currentMoney = 2 * ctl.vowel_price;
+  first.currentMoney = 2LL * ctl.vowel_price;
   first.chance_to_buy_vowels = first.chance_to_get_correct_vowel = 1;
   first.chance_get_correct_letter = 1;
   first.bot_guessed_sentence_ratio_array.clear();

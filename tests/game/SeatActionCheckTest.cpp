@@ -53,7 +53,7 @@ TEST(SeatActionCheck, RefusesWhatTheTurnAndTheRulesDoNotAllow) {
   auto landed = [](Room& r) {
     ASSERT_TRUE(r.seat(0).Act(SeatAction::Of(Kind::WheelStopped, CashPiece(r.ctl()))));
   };
-  auto act = [](Kind k, Record result = "") {
+  auto act = [](Kind k, const Record& result = "") {
     return [k, result](Room&) { return SeatAction::Of(k, result); };
   };
   const std::vector<Case> cases = {

@@ -2,6 +2,8 @@
 // the loopback server.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "OnlineFixture.h"
 #include "core/UserPreferences.h"
 #include "online/AccountRecord.h"
@@ -33,10 +35,10 @@ struct MergeRow {
 GameServer::Account Acc(long long score, nlohmann::json world = 4, nlohmann::json gender = 1,
                         nlohmann::json avatar = 3) {
   return {.name = "Ala",
-          .gender = gender,
-          .avatar = avatar,
+          .gender = std::move(gender),
+          .avatar = std::move(avatar),
           .score = score,
-          .world = world,
+          .world = std::move(world),
           .level = 2,
           .transitions = 1};
 }

@@ -71,7 +71,7 @@ struct OnlineSetup {
 class OnlineGame {
  public:
   OnlineGame() : OnlineGame(OnlineSetup{}) {}
-  explicit OnlineGame(OnlineSetup setup) : server(kTestSalt) {
+  explicit OnlineGame(const OnlineSetup& setup) : server(kTestSalt) {
     if (setup.server) setup.server(server);
     server.Start();
     const std::string url = server.BaseUrl();

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/PlatformServices.h"
@@ -21,8 +22,8 @@ TEST(ScriptedSignInTest, AnswersArriveOnlyAtDeliverInCallOrder) {
   sign_in.answers = {SignInAnswer::Fail(), SignInAnswer::Never(),
                      SignInAnswer::Succeed("1234", "Ala")};
   std::vector<std::string> heard;
-  auto record = [&heard](std::string tag) {
-    return [&heard, tag](bool ok, std::string id, std::string name) {
+  auto record = [&heard](const std::string& tag) {
+    return [&heard, tag](bool ok, const std::string& id, const std::string& name) {
       heard.push_back(tag + (ok ? ":ok:" + id + ":" + name : ":failed"));
     };
   };
@@ -37,7 +38,7 @@ TEST(ScriptedSignInTest, AnswersArriveOnlyAtDeliverInCallOrder) {
   // A call made from inside a callback waits for the next Deliver.
   sign_in.answers.push_back(SignInAnswer::Fail());
   sign_in.SignIn([&](bool ok, std::string id, std::string name) {
-    record("c")(ok, id, name);
+    record("c")(ok, std::move(id), std::move(name));
     sign_in.SignIn(record("d"));
   });
   EXPECT_EQ(sign_in.Deliver(), 1);
@@ -51,7 +52,7 @@ TEST(ScriptedSignInTest, AnswersArriveOnlyAtDeliverInCallOrder) {
 
   // A call left unanswered keeps its place ahead of calls made meanwhile.
   sign_in.answers = {SignInAnswer::Fail()};
-  sign_in.SignIn([&](bool, std::string, std::string) {
+  sign_in.SignIn([&](bool, const std::string&, const std::string&) {
     heard.push_back("e");
     sign_in.SignIn(record("g"));
   });
@@ -67,7 +68,7 @@ TEST(ScriptedSignInTest, AnswersArriveOnlyAtDeliverInCallOrder) {
 TEST(ScriptedFacebookTest, LoginWaitsAndLogoutForgetsTheUser) {
   ScriptedFacebook facebook;
   std::optional<std::string> got;
-  facebook.Login([&](bool ok, std::string id) { got = ok ? id : "failed"; });
+  facebook.Login([&](bool ok, std::string id) { got = ok ? std::move(id) : "failed"; });
   EXPECT_EQ(facebook.Deliver(), 0) << "no answer scripted yet: the login keeps waiting";
   facebook.answers.push_back(ScriptedFacebook::Answer::Succeed("fb-77"));
   EXPECT_EQ(facebook.Deliver(), 1);
@@ -81,9 +82,9 @@ TEST(ScriptedFacebookTest, LoginWaitsAndLogoutForgetsTheUser) {
 TEST(TextEntryTest, DesktopAnswersOnceAndMayBeReopenedFromTheCallback) {
   DesktopTextEntry entry;
   std::vector<std::optional<std::string>> answers;
-  entry.Open("ALA", [&](std::optional<std::string> text) {
+  entry.Open("ALA", [&](const std::optional<std::string>& text) {
     answers.push_back(text);
-    entry.Open("again", [&](std::optional<std::string> t) { answers.push_back(t); });
+    entry.Open("again", [&](const std::optional<std::string>& t) { answers.push_back(t); });
   });
   EXPECT_EQ(entry.Text(), "ALA");
   entry.Feed("ALAMAKOTA");
@@ -98,7 +99,7 @@ TEST(TextEntryTest, DesktopAnswersOnceAndMayBeReopenedFromTheCallback) {
   entry.Feed("late");  // closed: nobody is answered
   EXPECT_EQ(answers.size(), 2u);
 
-  entry.Open("x", [&](std::optional<std::string> t) { answers.push_back(t); });
+  entry.Open("x", [&](const std::optional<std::string>& t) { answers.push_back(t); });
   entry.Close();  // the game closed it: the callback is dropped
   entry.Feed("y");
   EXPECT_EQ(answers.size(), 2u);
@@ -107,7 +108,7 @@ TEST(TextEntryTest, DesktopAnswersOnceAndMayBeReopenedFromTheCallback) {
 TEST(TextEntryTest, ScriptedAnswersOnDeliver) {
   ScriptedTextEntry entry;
   std::vector<std::optional<std::string>> answers;
-  auto keep = [&](std::optional<std::string> t) { answers.push_back(t); };
+  auto keep = [&](const std::optional<std::string>& t) { answers.push_back(t); };
   entry.answers = {std::optional<std::string>("NICK"), std::nullopt};
   EXPECT_FALSE(entry.Deliver()) << "nothing open";
   entry.Open("first", keep);
@@ -143,7 +144,7 @@ TEST(PlatformServicesTest, ScriptedKindsAreReachableTyped) {
   EXPECT_EQ(none.sign_in, nullptr);
   EXPECT_EQ(desktop.device->Os(), "desktop");
   bool answered = false, ok = true;
-  desktop.sign_in->SignIn([&](bool success, std::string, std::string) {
+  desktop.sign_in->SignIn([&](bool success, const std::string&, const std::string&) {
     answered = true;
     ok = success;
   });
