@@ -1,5 +1,6 @@
 #include "app/Wiring.h"
 
+#include "ads/AdsModule.h"
 #include "core/Game.h"
 #include "game/GameModule.h"
 #include "multiplayer/MultiplayerModule.h"
@@ -13,6 +14,7 @@ void WireDesktop(Game& game) {
   RegisterWorldMapModule(game);
   RegisterOnlineModule(game);
   RegisterMultiplayerModule(game);
+  RegisterAdsModule(game);
 }
 
 }  // namespace zel

@@ -12,6 +12,9 @@ BuildSettings BuildSettings::FromBuild() {
   s.rate_us_link = ZEL_RATE_US_LINK;
   s.policy_link = ZEL_POLICY_LINK;
   s.contest_link = ZEL_CONTEST_LINK;
+  s.promo_link_a = ZEL_PROMO_LINK_A;
+  s.promo_link_b = ZEL_PROMO_LINK_B;
+  s.promo_link_c = ZEL_PROMO_LINK_C;
   return s;
 }
 

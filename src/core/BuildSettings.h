@@ -13,6 +13,7 @@ struct BuildSettings {
   std::string rate_us_link;
   std::string policy_link;
   std::string contest_link;
+  std::string promo_link_a, promo_link_b, promo_link_c;  // the options banner's products
 
   // The values this binary was built with.
   static BuildSettings FromBuild();

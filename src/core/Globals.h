@@ -39,6 +39,8 @@ struct Globals {
   std::string DravoContestEndDate = "2018-04-15 00:00:00";
   int DravoContestEnable = 1;
   std::string DravoContestUrl;
+  // Store pages of the options banner's three products.
+  std::string promoLinkA, promoLinkB, promoLinkC;
   std::string gameServerUrl;
 
   // --- display ---

@@ -81,6 +81,9 @@ void InitGlobals(Game& game) {
         &Globals::InitialNumberOfTickets, &Globals::PlayNewWorldAnimation);
   g.RateUsLink = build.rate_us_link;
   g.Policy = build.policy_link;
+  g.promoLinkA = build.promo_link_a;
+  g.promoLinkB = build.promo_link_b;
+  g.promoLinkC = build.promo_link_c;
   // fit the display to the scene (the desktop build always has the phone's 480 x 854)
   int dw = device.IsDesktopBuild() ? 480 : device.DisplayWidth();
   int dh = device.IsDesktopBuild() ? 854 : device.DisplayHeight();

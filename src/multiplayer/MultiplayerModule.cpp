@@ -10,12 +10,13 @@
 #include "multiplayer/HotseatPlayer.h"
 #include "multiplayer/MultiPlayerMenu.h"
 #include "multiplayer/MultiplayerMenuArt.h"
+#include "worldmap/WorldMapModule.h"
 
 namespace zel {
 
 namespace {
 
-class MultiplayerMenus : public MenuPanels {
+class MultiplayerMenus : public MapMenuPanels {
  public:
   void OpenMultiplayerMenu(Game& g) override { MultiPlayerMenu::OpenMultiplayerMenu(g); }
 };

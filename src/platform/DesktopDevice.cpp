@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "platform/LinkCheck.h"
+
 namespace zel {
 
 namespace {
@@ -27,16 +29,6 @@ std::string TwoLetterLanguage(const char* value) {
   return code;
 }
 
-bool StartsWithNoCase(const std::string& s, std::string_view prefix) {
-  if (s.size() < prefix.size()) return false;
-  for (std::size_t i = 0; i < prefix.size(); ++i) {
-    char c = s[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != prefix[i]) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 DesktopDevice::DesktopDevice(Logger* log, std::string opener)
@@ -51,13 +43,7 @@ std::string DesktopDevice::LanguageFromLocale(const char* lc_all, const char* la
 }
 
 bool DesktopDevice::IsWebLink(const std::string& url) {
-  const std::size_t scheme = StartsWithNoCase(url, "https://")  ? 8
-                             : StartsWithNoCase(url, "http://") ? 7
-                                                                : 0;
-  if (scheme == 0 || url.size() == scheme) return false;
-  for (char c : url)
-    if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7f) return false;
-  return true;
+  return IsLinkWithScheme(url, {"https://", "http://"});
 }
 
 std::tm DesktopDevice::LocalNow() const {

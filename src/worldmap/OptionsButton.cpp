@@ -1,8 +1,8 @@
 #include "worldmap/OptionsButton.h"
 
-#include <cmath>
-
-#include "engine/Canvas.h"
+#include "core/Utilities.h"
+#include "core/ui/MenuGates.h"
+#include "worldmap/Options_Panel.h"
 
 namespace zel {
 
@@ -12,21 +12,14 @@ void OptionsButton::OnCreate() {
   screen_fixed = true;
 }
 
-void OptionsButton::OnDraw(Canvas& canvas) {
-  double py = y + scene().view().y;
-  if (game().assets.HasSprite(sprite)) {
-    canvas.DrawSprite(sprite, 0, x, py, xscale, yscale, 0, Color::White(), alpha);
-    return;
-  }
-  // A cog: a ring of teeth round a disc with a hole.
-  const Color ink = Color::Rgb(46, 56, 92);
-  canvas.FillCircle(x, py, 46, ink, alpha);
-  for (int i = 0; i < 8; ++i) {
-    double a = i * M_PI / 4;
-    canvas.FillCircle(x + 40 * std::cos(a), py + 40 * std::sin(a), 12, ink, alpha);
-  }
-  canvas.FillCircle(x, py, 38, Color::Rgb(255, 250, 236), alpha);
-  canvas.FillCircle(x, py, 16, ink, alpha);
+bool OptionsButton::InputAllowed() {
+  return MainMenuControllEnable(game()) == 1;
+}
+
+void OptionsButton::OnClick() {
+  if (MainMenuControllEnable(game()) != 1) return;
+  scene().Create<Options_Panel>();
+  PlaySound(game(), "ClickSound", 0);
 }
 
 }  // namespace zel

@@ -1,14 +1,14 @@
 #pragma once
-#include "core/GameObject.h"
+#include "core/ui/KitButton.h"
 
 namespace zel {
 
-// The options button at the left of the top bar. The options panel it opens comes later;
-// until then it shows and takes no press.
-class OptionsButton : public GameObject {
+// The options button at the left of the top bar: opens the options panel over the map.
+class OptionsButton : public KitButton {
  public:
   void OnCreate() override;
-  void OnDraw(Canvas& canvas) override;
+  bool InputAllowed() override;
+  void OnClick() override;
 };
 
 }  // namespace zel

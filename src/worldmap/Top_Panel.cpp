@@ -1,5 +1,6 @@
 #include "worldmap/Top_Panel.h"
 
+#include "core/services/ConsentedServices.h"
 #include "engine/Canvas.h"
 #include "worldmap/CashPanel.h"
 #include "worldmap/Map_Tickets_Panel.h"
@@ -16,7 +17,8 @@ void Top_Panel::OnCreate() {
   x = scene().view().w / 2;
   y = 0;
   double middle = BarHeight() / 2;
-  cash_panel = scene().CreateAt<CashPanel>(x + top_bar::kCashOffsetX, middle);
+  const double w = scene().view().w;
+  cash_panel = scene().CreateAt<CashPanel>(x + top_bar::DesignX(w, top_bar::kCashOffsetX), middle);
   multiPlayerButtonPosY = BarHeight() - 1;
   CreateControls();
 }
@@ -29,13 +31,18 @@ double Top_Panel::BarHeight() const {
 void Top_Panel::CreateControls() {
   Scene& s = scene();
   double middle = BarHeight() / 2;
-  options_button = s.CreateAt<OptionsButton>(top_bar::kOptionsX, middle);
-  auto* tickets = s.CreateAt<Map_Tickets_Panel>(top_bar::kTicketsX, middle);
+  const double w = s.view().w;
+  options_button = s.CreateAt<OptionsButton>(top_bar::DesignX(w, top_bar::kOptionsX), middle);
+  auto* tickets = s.CreateAt<Map_Tickets_Panel>(top_bar::DesignX(w, top_bar::kTicketsX), middle);
   tickets->FixOnScreen();
   tickets_panel = tickets;
   singlePlayerButton = s.CreateAt<SinglePlayerButton>(0, multiPlayerButtonPosY);
   multiPlayerButton = s.CreateAt<MultiPlayerButton>(s.view().w / 2, multiPlayerButtonPosY);
   TryToShowRODO();
+}
+
+void Top_Panel::TryToShowRODO() {
+  game().consented_services().TryToShowRODO(game());
 }
 
 void Top_Panel::OnDraw(Canvas& canvas) {

@@ -18,8 +18,8 @@ class Top_Panel : public GameObject {
   void OnCreate() override;
   void OnDraw(Canvas& canvas) override;
   void CreateControls();
-  // The privacy-consent check made on every map entry; the consent panel comes later.
-  void TryToShowRODO() {}
+  // The privacy-consent check made on every map entry.
+  void TryToShowRODO();
   double BarHeight() const;
 
   Handle<CashPanel> cash_panel;

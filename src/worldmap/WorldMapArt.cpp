@@ -24,6 +24,36 @@ std::vector<std::string> WorldMapArt() {
       Tickets_Panel::kSprite,
       Tickets_Panel::kMarkSprite,
       "spr_new_world_cloud",
+      // the options panel
+      "spr_options_panel",
+      "spr_options_back",
+      "spr_options_switch",
+      "spr_options_knob_on",
+      "spr_options_knob_off",
+      "spr_options_icon_sound",
+      "spr_options_icon_music",
+      "spr_options_rate",
+      "spr_options_policy",
+  };
+}
+
+std::vector<std::string> RateAppArt(const std::string& language) {
+  return {
+      "spr_rate_app_top",
+      "spr_rate_app_bottom",
+      "spr_rate_app_accept",
+      "spr_rate_app_decline",
+      "spr_rate_app_mascot",
+      "spr_rate_app_background",
+      "spr_rate_app_button_" + language,
+      "spr_rate_app_decline_" + language,
+      "spr_contest_top",
+      "spr_contest_middle",
+      "spr_contest_bottom",
+      "spr_contest_accept",
+      "spr_contest_accept_pressed",
+      "spr_contest_refuse",
+      "spr_contest_refuse_pressed",
   };
 }
 

@@ -1,12 +1,14 @@
 #include "worldmap/WorldMapModule.h"
 
 #include "core/Game.h"
+#include "core/Globals.h"
 #include "core/WorldHelpers.h"
 #include "core/services/WorldPopulator.h"
 #include "engine/SceneLayout.h"
 #include "worldmap/Level_Button_Boss.h"
 #include "worldmap/Level_Button_Mini_Boss.h"
 #include "worldmap/Level_Button_Normal.h"
+#include "worldmap/RateAppRhythm.h"
 #include "worldmap/WorldMapArt.h"
 #include "worldmap/World_Room_Controller.h"
 
@@ -44,10 +46,20 @@ class MapPopulator : public WorldPopulator {
 
 }  // namespace
 
+void MapMenuPanels::RequestShowRateAppPanel(Game& g) {
+  zel::RequestShowRateAppPanel(g);
+}
+
+bool MapMenuPanels::RateAppPanelOpen(Game& g) {
+  return zel::RateAppPanelOpen(g);
+}
+
 void RegisterWorldMapModule(Game& game) {
   game.SetWorldPopulator(std::make_unique<MapPopulator>());
+  game.SetMenus(std::make_unique<MapMenuPanels>());
   for (int w = 1; w <= kWorldScenes; ++w)
     game.engine.AddSceneArt(GetRoomForCurrentWorld(w), [] { return WorldMapArt(); });
+  game.engine.AddSceneArt("Level", [&game] { return RateAppArt(game.globals.LanguageCode); });
 }
 
 }  // namespace zel

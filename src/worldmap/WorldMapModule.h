@@ -1,4 +1,5 @@
 #pragma once
+#include "core/services/MenuPanels.h"
 
 namespace zel {
 
@@ -6,6 +7,14 @@ class Game;
 class LayoutKinds;
 class Scene;
 struct SceneLayout;
+
+// The panels the world map layer opens for the game room: the rate-app rhythm. The
+// multiplayer layer extends it with its menu.
+class MapMenuPanels : public MenuPanels {
+ public:
+  void RequestShowRateAppPanel(Game& g) override;
+  bool RateAppPanelOpen(Game& g) override;
+};
 
 // Registers the world map's controller, level buttons and menus with a context.
 void RegisterWorldMapModule(Game& game);

@@ -18,6 +18,8 @@
 #include "engine/SceneLayout.h"
 #include "worldmap/Level_Button.h"
 #include "worldmap/New_World_Animation.h"
+#include "worldmap/Options_Panel.h"
+#include "worldmap/SignInOverlayBack.h"
 #include "worldmap/Top_Panel.h"
 #include "worldmap/Top_Panel_Tab.h"
 
@@ -59,7 +61,7 @@ void World_Room_Controller::OnCreate() {
   SetUpLevelButtons();
   OpenProfileChooserIfNeeded();
   top_panel = scene().Create<Top_Panel>();
-  music_ = PlayMusic(game(), "snd_world_loop", 1);
+  StartMapMusic();
 
   double tab_height = 0;
   if (auto* tab = scene().First<MultiPlayerButton>()) tab_height = tab->TabHeight();
@@ -236,16 +238,21 @@ void World_Room_Controller::OnDraw(Canvas& canvas) {
   }
 }
 
+void World_Room_Controller::StartMapMusic() {
+  StopMapMusic();
+  music_ = PlayMusic(game(), "snd_world_loop", 1);
+}
+
+void World_Room_Controller::StopMapMusic() {
+  if (music_ >= 0) game().audio.Stop(music_);
+  music_ = -1;
+}
+
 void World_Room_Controller::OnBackUp() {
   if (MultiPlayerMenuOpen(game())) return;
-  if (exists_google_play_or_facebook_overlay(game())) {
-    // The connection popup that the hidden sign-in would raise is ignored once.
-    game().online().IgnoreNextPopup(game());
-    for (MenuOverlay* o : scene().All<MenuOverlay>())
-      if (o->overlay_kind() == MenuOverlayKind::Google_Play ||
-          o->overlay_kind() == MenuOverlayKind::Facebook)
-        o->HideSpinner();
-  }
+  // The open options panel takes the key itself: one press lets one popup pass, not two.
+  if (scene().Exists<Options_Panel>()) return;
+  HideSignInOverlaysByBackKey(game());
   if (MainMenuControllEnable(game())) game().device().Quit();
 }
 

@@ -33,6 +33,10 @@ class World_Room_Controller : public GameObject, public MenuBlocker {
   void OnBackUp() override;
 
   void SetUpLevelButtons();
+  // The map's music loop, started from its beginning (when music is on) and stopped.
+  void StartMapMusic();
+  void StopMapMusic();
+  int MapMusicHandle() const { return music_; }
   void ReleaseFlick();
   void GoToLevel();
 

@@ -43,6 +43,8 @@ const std::map<std::string, std::vector<std::string>>& PrefixCompletions() {
       {"spr_game_room_finish_panel_win_man_", kLanguages},
       {"spr_logo_", kLanguages},
       {"spr_profile_man_", Range(0, 9)},  // portrait indexes
+      {"spr_rate_app_button_", kLanguages},
+      {"spr_rate_app_decline_", kLanguages},
       {"spr_profile_woman_", Range(0, 9)},
       {"spr_wheel_digit_", Range(0, 9)},
       {"spr_wheel_digit_back_", Range(0, 9)},

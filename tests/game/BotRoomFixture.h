@@ -10,6 +10,7 @@
 #include "core/Record.h"
 #include "core/UserPreferences.h"
 #include "core/Wheels.h"
+#include "core/services/ConsentedServices.h"
 #include "game/Bot.h"
 #include "game/Game_Controller.h"
 #include "game/SentencePanel.h"
@@ -46,7 +47,11 @@ class BotRoom {
     o.seed = setup.seed;
     o.draw = setup.draw;
     o.data_dir = data;
-    o.wire = [](Game& g) { WireDesktop(g); };
+    // A room left for the map finds it taking input: no consent is asked.
+    o.wire = [](Game& g) {
+      WireDesktop(g);
+      g.SetConsentedServices(nullptr);
+    };
     t = std::make_unique<TestGame>(o);
     UserPreferences& p = t->game().userPreferences();
     p.currentWorld = setup.world;

@@ -6,6 +6,7 @@
 #include "app/Wiring.h"
 #include "core/Record.h"
 #include "core/Wheels.h"
+#include "core/services/ConsentedServices.h"
 #include "game/Game_Controller.h"
 #include "game/SentencePanel.h"
 #include "support/DataFixture.h"
@@ -35,7 +36,11 @@ class Room {
     o.draw = setup.draw;
     o.seed = setup.seed;
     o.data_dir = CopyDataWithSentence(data_, "pl", setup.sentence, setup.hint);
-    o.wire = [](Game& g) { WireDesktop(g); };
+    // A room left for the map finds it taking input: no consent is asked.
+    o.wire = [](Game& g) {
+      WireDesktop(g);
+      g.SetConsentedServices(nullptr);
+    };
     t = std::make_unique<TestGame>(o);
     Globals& g = t->globals();
     g.currentBotType = setup.bot_type;

@@ -6,6 +6,7 @@
 #include "app/Wiring.h"
 #include "core/Record.h"
 #include "core/Wheels.h"
+#include "core/services/ConsentedServices.h"
 #include "game/ActionButtons.h"
 #include "game/GameKeyboard.h"
 #include "game/Game_Controller.h"
@@ -39,7 +40,11 @@ class WidgetRoom {
     o.os = o.desktop_build ? "desktop" : "android";
     o.draw = setup.draw;
     o.data_dir = CopyDataWithSentence(data_, setup.language, setup.sentence, setup.hint);
-    o.wire = [](Game& g) { WireDesktop(g); };
+    // A room left for the map finds it taking input: no consent is asked.
+    o.wire = [](Game& g) {
+      WireDesktop(g);
+      g.SetConsentedServices(nullptr);
+    };
     t = std::make_unique<TestGame>(o);
     Globals& g = t->globals();
     g.currentBotType = setup.bot_type;

@@ -9,6 +9,7 @@
 #include "core/Globals.h"
 #include "core/LoadingController.h"
 #include "core/UserPreferences.h"
+#include "core/services/ConsentedServices.h"
 #include "core/ui/MenuGates.h"
 #include "core/ui/MenuOverlay.h"
 #include "engine/Constants.h"
@@ -47,15 +48,19 @@ inline void CountUploads(Game& game, int& uploads) {
   game.SetOnline(std::move(online));
 }
 
-inline TestGame::Options MapOptions(std::string language = "pl", bool draw = false) {
+// With ask_consent false the map never asks for privacy consent (as if the player had
+// agreed long ago), so tests of other things start on a map that takes input.
+inline TestGame::Options MapOptions(std::string language = "pl", bool draw = false,
+                                    bool ask_consent = false) {
   TestGame::Options o;
   o.language = language;
   // A phone build keeps the device language; the desktop build always plays in Polish.
   o.os = language == "pl" ? "desktop" : "android";
   o.desktop_build = language == "pl";
   o.draw = draw;
-  o.wire = [](Game& g) {
+  o.wire = [ask_consent](Game& g) {
     WireDesktop(g);
+    if (!ask_consent) g.SetConsentedServices(nullptr);
     // Map tests do not sign in: start-up goes straight on, as on the desktop.
     g.SetOnline(std::make_unique<MapOnlineClient>());
   };
