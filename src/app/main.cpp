@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "app/Wiring.h"
 #include "core/Game.h"
@@ -25,6 +26,15 @@ fs::path FileAreaDir() {
   if (const char* home = std::getenv("HOME"); home && *home)
     return fs::path(home) / ".local" / "share" / "zelmora";
   return fs::current_path() / "zelmora-data";
+}
+
+// ZEL_DESKTOP_PLAYER=3 (any digit 1-9; 2 by default) plays under identity 22223 / DESKTOP3,
+// so a second desktop game can meet the first one in a web-mode room.
+void ChooseDesktopPlayer(zel::BuildSettings& build) {
+  const char* n = std::getenv("ZEL_DESKTOP_PLAYER");
+  if (!n || n[0] < '1' || n[0] > '9' || n[1] != '\0') return;
+  build.desktop_player_id = std::string("2222") + n[0];
+  build.desktop_player_name = std::string("DESKTOP") + n[0];
 }
 
 bool IsBackKey(SDL_Keycode k) {
@@ -61,6 +71,7 @@ int main(int /*argc*/, char** argv) {
   config.data_dir = base / "data";
   config.assets_dir = base / "assets";
   config.files_dir = FileAreaDir();
+  ChooseDesktopPlayer(config.build);
   {
     zel::Game game(std::move(config));
     game.log.SetEcho(true);

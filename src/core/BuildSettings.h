@@ -14,6 +14,10 @@ struct BuildSettings {
   std::string policy_link;
   std::string contest_link;
   std::string promo_link_a, promo_link_b, promo_link_c;  // the options banner's products
+  // The fixed identity the desktop build plays under; a second desktop game on the same
+  // machine takes another one so the two can meet in one online room.
+  std::string desktop_player_id = "22222";
+  std::string desktop_player_name = "DESKTOP2";
 
   // The values this binary was built with.
   static BuildSettings FromBuild();

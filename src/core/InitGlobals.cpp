@@ -157,9 +157,9 @@ void InitGlobals(Game& game) {
       CreateService(game, game.push_notifications(), &PushNotifications::CreatePushNotification);
   // the desktop build plays under a fixed test identity and skips both sign-ins
   if (device.IsDesktopBuild()) {
-    g.googlePlayerId = kDesktopPlayerId;
-    g.playerName = kDesktopPlayerName;
-    g.facebookId = kDesktopPlayerId;
+    g.googlePlayerId = build.desktop_player_id;
+    g.playerName = build.desktop_player_name;
+    g.facebookId = build.desktop_player_id;
     g.ignoreGooglePlay = 1;
     g.ignoreFacebook = 1;
   }

@@ -6,6 +6,7 @@
 #include "core/Alphabets.h"
 #include "game/GameMode.h"
 #include "game/Game_Controller.h"
+#include "game/MoveRecord.h"
 #include "game/SentencePanel.h"
 
 namespace zel {
@@ -15,6 +16,20 @@ namespace {
 template <class T>
 bool Has(const std::vector<T>& list, const T& item) {
   return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+// A landed piece is on the wheel when a piece of the wheel is the same record, its id
+// aside: a piece replayed from the server carries its id as a number, the wheel's own as
+// text. A record with a wheel piece's id but other values is not on the wheel.
+bool OnWheel(const std::vector<Record>& wheel, const Record& piece) {
+  if (!piece.is_object() || !piece.contains("type")) return false;
+  const auto id = WholeValue(piece["type"]);
+  return id && std::any_of(wheel.begin(), wheel.end(), [&](const Record& w) {
+           if (!w.is_object() || !w.contains("type") || WholeValue(w["type"]) != id) return false;
+           Record same = w;
+           same["type"] = piece["type"];
+           return same == piece;
+         });
 }
 
 }  // namespace
@@ -43,7 +58,7 @@ std::string Game_Controller::WhyRefused(const Player& seat, const SeatAction& ac
       if (show_spin_button != 1) return "no spin is left this turn";
       if (consonant_due_) return "a consonant is due first";
       if (action.kind == Kind::SpinRequested) return "";
-      if (!Has(wheel_values, action.result)) return "the piece is not on this wheel";
+      if (!OnWheel(wheel_values, action.result)) return "the piece is not on this wheel";
       return "";
     }
     case Kind::ConsonantPicked: {

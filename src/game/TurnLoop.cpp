@@ -267,7 +267,8 @@ void Game_Controller::ConsonantPicked(Player& seat) {
         seat.currentMoney += found * PieceValue(wheel_prize);
         break;
       case CashType::Wheel_Hint:
-        // Hint tickets belong to this device, whichever seat found the letter.
+        // Hint tickets belong to this device: another device's player earns none here.
+        if (IsOnline(globals()) && seat.isBot == 1) break;
         game().userPreferences().gameStartCounter =
             AddWithin(game().userPreferences().gameStartCounter, found, 0, kMaxCount);
         if (Tickets_Panel* t = ticketsPanel.get()) t->AnimateCountChange();

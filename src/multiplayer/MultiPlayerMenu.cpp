@@ -113,6 +113,9 @@ void MultiPlayerMenu::SlideOut() {
 
 void MultiPlayerMenu::SlideOutFromTab() {
   SlideOut();
+  // The single-game tab leaves a room the search joined.
+  if (search_running) LeaveSearchRoom(globals().roomIdInternet);
+  EndWebSearch();
 }
 
 void MultiPlayerMenu::OnStep() {
@@ -143,6 +146,7 @@ void MultiPlayerMenu::MoveChildrenWithPanel() {
 }
 
 void MultiPlayerMenu::OnDestroy() {
+  EndWebSearch();
   for (MenuScreenPart* p : scene().All<MenuScreenPart>()) p->Destroy();
 }
 
@@ -158,7 +162,7 @@ void MultiPlayerMenu::OnBackUp() {
     return;
   }
   // Screens that take the key themselves.
-  if (s.Exists<HotseatCancelButton>() ||
+  if (s.Exists<MenuCancelButton>() ||
       AnyOverlay(s, {MenuOverlayKind::InviteFriendsPanel, MenuOverlayKind::RankingPanel,
                      MenuOverlayKind::Options_Panel}))
     return;
@@ -169,6 +173,7 @@ void MultiPlayerMenu::OnBackUp() {
 }
 
 void MultiPlayerMenu::BackToModeSelection() {
+  EndWebSearch();
   Scene& s = scene();
   for (MenuScreenPart* p : s.All<MenuScreenPart>())
     if (!dynamic_cast<MultiplayerModeButton*>(p)) p->LeaveScreen();
@@ -202,9 +207,15 @@ void MultiPlayerMenu::StartHotSeatGame() {
 }
 
 void MultiPlayerMenu::OnTimer(int n) {
-  if (n != kStartGameTimer) return;
-  globals().IsMultiplayerGameMode = 1;
-  engine().GotoScene("Level");
+  if (n == kPollTimer) {
+    QueuePoll();
+  } else if (n == kGameStartWaitTimer) {
+    search_running = false;  // the room is entered
+    StartHotSeatGame();
+  } else if (n == kStartGameTimer) {
+    globals().IsMultiplayerGameMode = 1;
+    engine().GotoScene("Level");
+  }
 }
 
 void MultiPlayerMenu::OnDraw(Canvas& canvas) {

@@ -2,10 +2,10 @@
 #include <functional>
 #include <vector>
 
+#include "core/services/ReplyReceiver.h"
 #include "engine/Handle.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
-#include "online/ReplyReceiver.h"
 
 namespace zel {
 

@@ -20,6 +20,12 @@ class GameServerClient : public OnlineClient {
   void IgnoreNextPopup(Game& game) override;
   void UploadProgress(Game& game) override;
   bool NetworkPopupOpen(Game& game) override;
+  void LeaveOnlineGame(Game& game, int room_id) override;
+  void CloseSolvedOnlineGame(Game& game, int room_id) override;
+  void SendMove(Game& game, const Record& body) override;
+  void PollGame(Game& game, Object& caller, int operation) override;
+  // The disconnected popup, whose OK leaves the game room.
+  void OnlineGameGone(Game& game) override;
 
  private:
   std::shared_ptr<NickDialog> nick_dialog_;

@@ -2,8 +2,8 @@
 #include <memory>
 #include <string>
 
+#include "core/services/ReplyReceiver.h"
 #include "online/NickDialog.h"
-#include "online/ReplyReceiver.h"
 #include "online/SignInCallback.h"
 #include "online/SignInOverlay.h"
 

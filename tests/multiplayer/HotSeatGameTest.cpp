@@ -1,28 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "MultiplayerHarness.h"
+#include "GameRoomTouches.h"
 #include "core/UserPreferences.h"
-#include "game/ActionButtons.h"
-#include "game/Game_Controller.h"
-#include "game/SentencePanel.h"
-#include "game/SolvingKeyboard.h"
 #include "game/Start_Button.h"
 #include "game/Timer.h"
-#include "game/Wheel.h"
-#include "game/Win_Panel.h"
 
 namespace zel::test {
 namespace {
-
-Game_Controller* Ctl(TestGame& t) {
-  return t.Find<Game_Controller>();
-}
-
-template <class T>
-T* WhenShown(TestGame& t) {
-  EXPECT_GE(t.RunUntil([&] { return t.Find<T>() && t.Find<T>()->fade >= 1; }, 180), 0);
-  return t.Find<T>();
-}
 
 // The hand-over screen of the seat on turn is tapped once fully shown; its timer comes.
 Timer* HandOverTurn(TestGame& t) {
@@ -35,33 +19,6 @@ Timer* HandOverTurn(TestGame& t) {
   };
   EXPECT_GE(t.RunUntil([&] { return current() && !t.Find<Start_Button>(); }, 120), 0);
   return current();
-}
-
-// The seat on turn solves: the solve button, then a key for every hidden cell in the
-// order the board's cursor takes them, then OK.
-void SolveByTyping(TestGame& t) {
-  TapOn(t, WhenShown<Solve_Button>(t));
-  ASSERT_GE(t.RunUntil(
-                [&] {
-                  auto* key = t.Find<SolvingKeyboardPanel>();
-                  return key && key->keyboardAnimationAlpha >= 1;
-                },
-                180),
-            0);
-  SentencePanel& board = *Ctl(t)->senetencePanel.get();
-  for (int guard = 0; guard < 60; ++guard) {
-    SentenceSlot* cursor = board.highlightedSlot.get();
-    if (!cursor) break;
-    SolvingKeyboardPanel* key = nullptr;
-    for (SolvingKeyboardPanel* k : SceneOf(t).All<SolvingKeyboardPanel>())
-      if (k->character == cursor->character && !dynamic_cast<BackspacePanel*>(k)) key = k;
-    ASSERT_NE(key, nullptr) << cursor->character;
-    TapOn(t, key);
-  }
-  auto* ok = t.Find<SolvingKeyboardOkButton>();
-  ASSERT_GE(t.RunUntil([&] { return ok->steeringEnabled == 1; }, 60), 0);
-  TapOn(t, ok);
-  ASSERT_GE(t.RunUntil([&] { return t.Find<Win_Panel>() != nullptr; }, 120), 0);
 }
 
 // Taps a place of the win panel's button row, given from the view's bottom edge.
@@ -115,12 +72,7 @@ TEST(HotSeatGame, ThreePlayersPlayByTouchAndBackReopensTheMenu) {
   Wheel* wheel = t.Find<Wheel>();
   ASSERT_NE(wheel, nullptr);
   const double left = timer->CurrentTime;
-  ASSERT_GE(t.RunUntil([&] { return !wheel->sliding_in; }, 120), 0);
-  const View& v = SceneOf(t).view();
-  t.Press(500, v.y + v.h - 200);
-  t.Move(400, v.y + v.h - 190);
-  t.Move(300, v.y + v.h - 180);
-  t.Release(300, v.y + v.h - 180);
+  FlickWheel(t);
   ASSERT_GE(t.RunUntil([&] { return t.Find<Wheel>() == nullptr; }, 30 * 60), 0);
   // Not a second went while the wheel showed: at most the frame in which it went away.
   EXPECT_NEAR(timer->CurrentTime, left, 1.0 / 60 + 1e-9);

@@ -138,7 +138,7 @@ TEST_F(MenuTest, BackKeySlidesTheMenuOutUnlessAScreenOrASignInTakesIt) {
   EXPECT_EQ(t.SceneName(), "world_1");
 }
 
-TEST_F(MenuTest, ModeButtonsRefusePressesWhileSlidingInAndTheOnlineOnesForNow) {
+TEST_F(MenuTest, ModeButtonsRefusePressesWhileSlidingInAndTheFacebookOneForNow) {
   TapOn(t, multi());
   t.Frame(2);
   ASSERT_TRUE(Menu(t)->sliding_in());
@@ -147,7 +147,6 @@ TEST_F(MenuTest, ModeButtonsRefusePressesWhileSlidingInAndTheOnlineOnesForNow) {
 
   ASSERT_GE(t.RunUntil([&] { return !Menu(t)->sliding_in(); }, 120), 0);
   const size_t sounds = t.game().audio.started().size();
-  TapOn(t, t.Find<WebModeButton>());
   TapOn(t, t.Find<FbModeButton>());
   t.Frame(30);
   EXPECT_EQ(SoundsSince(t, sounds).size(), 0u);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "MultiplayerHarness.h"
+#include "WebGameHarness.h"
 #include "core/SceneCovers.h"
 #include "game/GameRoomFixture.h"
 #include "game/ScreenChecks.h"
@@ -8,6 +9,8 @@
 #include "game/Timer.h"
 #include "multiplayer/FbModeButton.h"
 #include "multiplayer/WebModeButton.h"
+#include "multiplayer/WebModeCaption.h"
+#include "multiplayer/WebModePlayer.h"
 
 namespace zel::test {
 namespace {
@@ -76,6 +79,31 @@ TEST(MultiplayerScreens, MenuHotSeatSetupWithFourSeatsAndATurnWithItsTimer) {
   const double x1 = timer.x - art->origin_x, y1 = timer.y - art->origin_y;
   EXPECT_GT(t.Grab().ShareLike(x1, y1, x1 + art->width, y1 + art->height, Rgb{255, 211, 26}, 40),
             0.03);
+}
+
+TEST(MultiplayerScreens, WebSearchWithOneOpponentThenTheOwnTurn) {
+  WebGame w(
+      1, [](GameServer& s) { s.SetRoomRules({.capacity = 3}); }, true);
+  w.SearchByTouch(*w.a);
+  ASSERT_GE(w.Until([&] { return Menu(*w.a) && Menu(*w.a)->webPlayers.size() == 4; }, 120), 0);
+  JoinRoom(w.server, "777", "OLGA");
+  WebModePlayer* olga = Menu(*w.a)->webPlayers[1].get();
+  ASSERT_GE(w.Until([&] { return olga->NameShown(); }, 8 * 60), 0);
+  // The own seat and the one found show their names; the two seats left roll on.
+  EXPECT_EQ(Menu(*w.a)->webPlayers[0]->playerName, "ADAM");
+  EXPECT_EQ(olga->playerName, "OLGA");
+  EXPECT_TRUE(Menu(*w.a)->webPlayers[2]->animatingSearching);
+  EXPECT_EQ(w.a->Find<WebModeCaption>()->text_key, "fast_game_searching_players");
+  EXPECT_TRUE(w.a->Screenshot("web_search_one_opponent"));
+
+  // The third player comes: the room starts with this device's player on turn, its time
+  // running.
+  JoinRoom(w.server, "778", "PIOTR");
+  ASSERT_GE(w.Until([&] { return w.a->SceneName() == "Level"; }, 10 * 60), 0);
+  ASSERT_GE(w.Until([&] { return w.a->Find<Timer>() != nullptr; }, 120), 0);
+  w.Step(30);
+  EXPECT_EQ(Ctl(*w.a)->players.size(), 3u);
+  EXPECT_TRUE(w.a->Screenshot("web_game_own_turn"));
 }
 
 }  // namespace

@@ -170,6 +170,8 @@ TEST(Account, LookUpAndMergeAtStartUp) {
 TEST(Account, AWonLevelUploadsOnceFromTheMap) {
   OnlineGame g;
   ASSERT_TRUE(g.ReachMap());
+  // The server takes uploads only for a registered player.
+  g.server.PutAccount("22222", {.name = "DESKTOP2"});
   // What a won single-player level leaves behind for the map.
   UserPreferences& p = g.game().userPreferences();
   p.playerMoney = 2300;
@@ -189,6 +191,7 @@ TEST(Account, AWonLevelUploadsOnceFromTheMap) {
   EXPECT_EQ(body.value("cash", 0LL), 2300);
   EXPECT_EQ(body.value("level", -1), 1);
   EXPECT_EQ(body.value("date", ""), get_string_from_date(g.t->device().now));
+  ASSERT_TRUE(g.server.FindAccount("22222"));
   EXPECT_EQ(g.server.FindAccount("22222")->score, 2300);
   // Neither the salt nor the signature ever reaches the log.
   const std::string s = body.value("s", "");

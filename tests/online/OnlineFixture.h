@@ -55,6 +55,15 @@ class Asker : public GameObject, public ReplyReceiver {
   }
 };
 
+// Waits (in real time, five seconds at most) until every exchange of the game's request
+// queue has ended, but for those the server holds on purpose.
+inline void SettleExchanges(NetworkManager* m, GameServer& server) {
+  if (!m) return;
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (m->http().InFlight() > server.Holding() && std::chrono::steady_clock::now() < give_up)
+    m->http().Wait(2);
+}
+
 struct OnlineSetup {
   std::string os = "desktop";
   bool desktop_build = true;
@@ -105,13 +114,7 @@ class OnlineGame {
   ScriptedSignIn& sign_in() { return *t->scripted().sign_in; }
   NoNetworkPopUp* popup() { return t->Find<NoNetworkPopUp>(); }
 
-  void Settle() {
-    NetworkManager* m = nm();
-    if (!m) return;
-    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (m->http().InFlight() > server.Holding() && std::chrono::steady_clock::now() < give_up)
-      m->http().Wait(2);
-  }
+  void Settle() { SettleExchanges(nm(), server); }
   void Step(int n = 1) {
     for (int i = 0; i < n; ++i) {
       t->Frame();

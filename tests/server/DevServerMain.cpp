@@ -1,10 +1,14 @@
 // The loopback game server as a program, for the desktop build to talk to:
-//   zelmora_dev_server [--host 127.0.0.1] [--port 8642] [--salt <salt>]
+//   zelmora_dev_server [--host 127.0.0.1] [--port 8642] [--salt <salt>] [--data <dir>]
+//                      [--room-size 2] [--fill-after <seconds>]
 // By default it listens where the desktop build looks for its server and checks uploads
-// with the salt the build was configured with.
+// with the salt the build was configured with. Web rooms take two players, so two desktop
+// games meet in one; a room nobody else joins within the wait is filled with players who
+// have left (their turns pass). Sentences come from the game data beside the program.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -33,6 +37,8 @@ int main(int argc, char** argv) {
   std::string host = "127.0.0.1";
   int port = PortOf(ZEL_DEV_SERVER_URL, 8642);
   std::string salt = ZEL_DEV_SERVER_SALT;
+  std::filesystem::path data = std::filesystem::path(argv[0]).parent_path() / "data";
+  zel::test::GameServer::RoomRules rules{.capacity = 2, .fill_after = std::chrono::seconds(30)};
   for (int i = 1; i + 1 < argc; i += 2) {
     std::string key = argv[i];
     if (key == "--host")
@@ -41,12 +47,23 @@ int main(int argc, char** argv) {
       port = std::atoi(argv[i + 1]);
     else if (key == "--salt")
       salt = argv[i + 1];
+    else if (key == "--data")
+      data = argv[i + 1];
+    else if (key == "--room-size")
+      rules.capacity = std::atoi(argv[i + 1]);
+    else if (key == "--fill-after")
+      rules.fill_after = std::chrono::seconds(std::atoi(argv[i + 1]));
     else {
-      std::fprintf(stderr, "usage: %s [--host H] [--port P] [--salt S]\n", argv[0]);
+      std::fprintf(stderr,
+                   "usage: %s [--host H] [--port P] [--salt S] [--data DIR] [--room-size N] "
+                   "[--fill-after SECONDS]\n",
+                   argv[0]);
       return 2;
     }
   }
   zel::test::GameServer server(salt);
+  server.SetSentenceData(data);
+  server.SetRoomRules(rules);
   if (!server.Start(host, port)) {
     std::fprintf(stderr, "zelmora_dev_server: cannot listen on %s:%d\n", host.c_str(), port);
     return 1;

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "server/ServiceHelpers.h"
+
 namespace zel::test {
 
 namespace {
@@ -14,16 +16,20 @@ using json = nlohmann::json;
 
 constexpr const char* kPlayer = "zelmora.php";
 
-std::string Text(const json& body, const char* key) {
-  auto it = body.find(key);
-  return it != body.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
 // A whole number written as the game signs it; "" when the value is none.
 std::string Whole(const json& body, const char* key) {
   auto it = body.find(key);
   if (it == body.end() || !it->is_number_integer()) return "";
   return std::to_string(it->get<long long>());
+}
+
+constexpr std::size_t kMaxNickCharacters = 14;
+
+std::size_t CharacterCount(const std::string& text) {
+  std::size_t n = 0;
+  for (unsigned char c : text)
+    if ((c & 0xC0) != 0x80) ++n;
+  return n;
 }
 
 }  // namespace
@@ -42,6 +48,7 @@ std::string GameServer::Sha1Hex(const std::string& text) {
 
 GameServer::GameServer(std::string salt) : salt_(std::move(salt)) {
   AddPlayerService();
+  AddGameRoomService();
 }
 
 GameServer::~GameServer() {
@@ -100,14 +107,16 @@ void GameServer::ReleaseHangs() {
   released_.notify_all();
 }
 
-void GameServer::PutAccount(const std::string& google_id, Account account) {
+void GameServer::PutAccount(const std::string& google_id, Account account,
+                            const std::string& folder, int ios) {
   std::lock_guard<std::mutex> lock(mu_);
-  accounts_[google_id] = std::move(account);
+  accounts_[AccountKey(folder, ios, google_id)] = std::move(account);
 }
 
-std::optional<GameServer::Account> GameServer::FindAccount(const std::string& google_id) {
+std::optional<GameServer::Account> GameServer::FindAccount(const std::string& google_id,
+                                                           const std::string& folder, int ios) {
   std::lock_guard<std::mutex> lock(mu_);
-  auto it = accounts_.find(google_id);
+  auto it = accounts_.find(AccountKey(folder, ios, google_id));
   if (it == accounts_.end()) return std::nullopt;
   return it->second;
 }
@@ -192,7 +201,13 @@ void GameServer::Handle(const httplib::Request& req, httplib::Response& res) {
     res.status = 404;
     return;
   }
-  json answer = route->second(*this, rec.json, received_[index]);
+  json answer;
+  try {
+    answer = route->second(*this, rec.json, received_[index]);
+  } catch (const json::exception&) {
+    // A value of the wrong type somewhere in the body: refused, never a server error.
+    answer = ErrorReply();
+  }
   res.set_content(answer.dump(), "application/json");
 }
 
@@ -205,25 +220,31 @@ void GameServer::AddPlayerService() {
                 {"level", a.level},   {"transitions", a.transitions}};
   };
   // 0: register a nick.
-  routes_[{kPlayer, 0}] = [](GameServer& s, const json& b, Received&) -> json {
+  routes_[{kPlayer, 0}] = [](GameServer& s, const json& b, Received& rec) -> json {
     const std::string id = Text(b, "google_id"), name = Text(b, "name");
+    if (id.empty() || !b.contains("name") || !b["name"].is_string() ||
+        CharacterCount(name) > kMaxNickCharacters)
+      return ErrorReply();
     if (name.empty() || name.find("xxx") != std::string::npos)
       return {{"result", 1}, {"err_code", -1}};
+    const std::string key = s.AccountKey(rec.folder, Ios(b), id);
     for (const auto& [other, a] : s.accounts_)
-      if (other != id && a.name == name) return {{"result", 1}, {"err_code", 1}};
-    s.accounts_[id].name = name;
+      if (other != key && a.name == name && other.rfind(rec.folder, 0) == 0)
+        return {{"result", 1}, {"err_code", 1}};
+    s.accounts_[key].name = name;
     return {{"result", 0}};
   };
   // 1: look an account up.
-  routes_[{kPlayer, 1}] = [account_json](GameServer& s, const json& b, Received&) -> json {
-    auto it = s.accounts_.find(Text(b, "google_id"));
-    if (it == s.accounts_.end()) return {{"result", -1}};
-    return account_json(it->second);
+  routes_[{kPlayer, 1}] = [account_json](GameServer& s, const json& b, Received& rec) -> json {
+    Account* a = s.AccountOf(rec, b);
+    if (!a) return {{"result", -1}};
+    return account_json(*a);
   };
-  // 4: the top scores, best first.
-  routes_[{kPlayer, 4}] = [](GameServer& s, const json&, Received&) -> json {
+  // 4: the top scores of the language, best first.
+  routes_[{kPlayer, 4}] = [](GameServer& s, const json&, Received& rec) -> json {
     std::vector<const Account*> all;
-    for (const auto& [id, a] : s.accounts_) all.push_back(&a);
+    for (const auto& [key, a] : s.accounts_)
+      if (key.rfind(rec.folder + "\n", 0) == 0) all.push_back(&a);
     std::stable_sort(all.begin(), all.end(),
                      [](const Account* x, const Account* y) { return x->score > y->score; });
     json scores = json::array();
@@ -239,39 +260,64 @@ void GameServer::AddPlayerService() {
     const std::string id = Text(b, "google_id");
     const std::string world = Whole(b, "world"), level = Whole(b, "level"), cash = Whole(b, "cash"),
                       date = Text(b, "date");
+    if (world.empty() || level.empty() || cash.empty() ||
+        (b.contains("transitions") && !b["transitions"].is_number_integer()))
+      return ErrorReply();
     const std::string expected = Sha1Hex(id + world + level + cash + id + date + s.salt_);
-    rec.signature_ok =
-        !world.empty() && !level.empty() && !cash.empty() && Text(b, "s") == expected;
+    rec.signature_ok = Text(b, "s") == expected;
+    Account* a = s.AccountOf(rec, b);
+    if (!a) return ErrorReply();  // nobody registered this id: no nameless account
     if (!rec.signature_ok) return {{"result", 1}, {"err_code", -2}};
-    Account& a = s.accounts_[id];
-    a.world = b["world"];
-    a.level = b["level"];
-    a.transitions = b.value("transitions", 0);
-    a.score = b["cash"].get<long long>();
+    a->world = b["world"];
+    a->level = b["level"];
+    a->transitions = b.value("transitions", 0);
+    a->score = b["cash"].get<long long>();
     return {{"result", 0}};
   };
   // 6: update the profile.
-  routes_[{kPlayer, 6}] = [](GameServer& s, const json& b, Received&) -> json {
-    Account& a = s.accounts_[Text(b, "google_id")];
-    if (b.contains("avatar")) a.avatar = b["avatar"];
-    if (b.contains("gender")) a.gender = b["gender"];
+  routes_[{kPlayer, 6}] = [](GameServer& s, const json& b, Received& rec) -> json {
+    for (const char* key : {"avatar", "gender"})
+      if (b.contains(key) && !b[key].is_number_integer()) return ErrorReply();
+    Account* a = s.AccountOf(rec, b);
+    if (!a) return ErrorReply();
+    if (b.contains("avatar")) a->avatar = b["avatar"];
+    if (b.contains("gender")) a->gender = b["gender"];
     return {{"result", 0}};
   };
   // 7: the player's place, counted from 0.
-  routes_[{kPlayer, 7}] = [](GameServer& s, const json& b, Received&) -> json {
+  routes_[{kPlayer, 7}] = [](GameServer& s, const json& b, Received& rec) -> json {
+    if (b.contains("score") && !b["score"].is_number()) return ErrorReply();
     const long long score = b.value("score", 0LL);
     int pos = 0;
-    for (const auto& [id, a] : s.accounts_)
-      if (a.score > score) ++pos;
+    for (const auto& [key, a] : s.accounts_)
+      if (key.rfind(rec.folder + "\n", 0) == 0 && a.score > score) ++pos;
     return {{"pos", pos}};
   };
-  // 8: link a Facebook id; 9: a push device. Nothing the game reads comes back.
-  routes_[{kPlayer, 8}] = [](GameServer&, const json&, Received&) -> json {
+  // 8: link a Facebook id; 9: a push device. Both are kept with the account.
+  routes_[{kPlayer, 8}] = [](GameServer& s, const json& b, Received& rec) -> json {
+    Account* a = s.AccountOf(rec, b);
+    if (!a || !b.contains("facebook_id") || !b["facebook_id"].is_string()) return ErrorReply();
+    a->facebook_id = b["facebook_id"].get<std::string>();
     return {{"result", 0}};
   };
-  routes_[{kPlayer, 9}] = [](GameServer&, const json&, Received&) -> json {
+  routes_[{kPlayer, 9}] = [](GameServer& s, const json& b, Received& rec) -> json {
+    Account* a = s.AccountOf(rec, b);
+    if (!a || !b.contains("device_id") || !b["device_id"].is_string()) return ErrorReply();
+    a->device_id = b["device_id"].get<std::string>();
     return {{"result", 0}};
   };
+}
+
+std::string GameServer::AccountKey(const std::string& folder, int ios,
+                                   const std::string& id) const {
+  return folder + "\n" + std::to_string(ios) + "\n" + id;
+}
+
+GameServer::Account* GameServer::AccountOf(const Received& rec, const json& body) {
+  const std::string id = Text(body, "google_id");
+  if (id.empty()) return nullptr;
+  auto it = accounts_.find(AccountKey(rec.folder, Ios(body), id));
+  return it == accounts_.end() ? nullptr : &it->second;
 }
 
 }  // namespace zel::test

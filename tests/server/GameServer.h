@@ -1,15 +1,19 @@
 #pragma once
 #include <chrono>
 #include <condition_variable>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "server/GameRoom.h"
 
 namespace httplib {
 class Server;
@@ -27,12 +31,23 @@ class GameServer {
  public:
   struct Account {
     std::string name;
-    nlohmann::json gender = 2;  // as sent back: a number, or numeric text in some tests
-    nlohmann::json avatar = 0;
+    nlohmann::json gender = -1;  // as sent back: a number, or numeric text in some tests;
+    nlohmann::json avatar = -1;  // -1 until the player chooses a profile
     long long score = 0;
     nlohmann::json world = 1;
     nlohmann::json level = 0;
     int transitions = 0;
+    std::string facebook_id;  // linked with the Facebook link request
+    std::string device_id;    // the push device
+  };
+
+  // How the game-room service fills its web rooms.
+  struct RoomRules {
+    int capacity = 4;  // a web room starts when this many have joined
+    // A waiting room that has not filled by then starts with made-up players who have left
+    // (the server passes their turns); 0: never.
+    std::chrono::milliseconds fill_after{0};
+    int turn_seconds = 45;
   };
 
   // One request as it arrived.
@@ -101,8 +116,20 @@ class GameServer {
   // Lets every hanging request go (answered normally).
   void ReleaseHangs();
 
-  void PutAccount(const std::string& google_id, Account account);
-  std::optional<Account> FindAccount(const std::string& google_id);
+  // Accounts are kept per language folder and platform ("ios").
+  void PutAccount(const std::string& google_id, Account account,
+                  const std::string& folder = "zelmora/", int ios = 0);
+  std::optional<Account> FindAccount(const std::string& google_id,
+                                     const std::string& folder = "zelmora/", int ios = 0);
+
+  // --- the game-room service ---
+  void SetRoomRules(RoomRules rules);
+  // The sentence of every room made from now on (plain text, "#" between lines).
+  void SetSentence(std::string sentence, std::string hint);
+  // Rooms draw their sentence from the game's data files under this folder.
+  void SetSentenceData(std::filesystem::path data_dir);
+  std::optional<GameRoom> FindRoom(int room_id);
+  std::vector<int> RoomIds();
 
   std::vector<Received> Requests();
   std::vector<Received> RequestsFor(const std::string& service, int code);
@@ -116,6 +143,11 @@ class GameServer {
  private:
   void Handle(const httplib::Request& req, httplib::Response& res);
   void AddPlayerService();
+  void AddGameRoomService();
+  std::string AccountKey(const std::string& folder, int ios, const std::string& id) const;
+  Account* AccountOf(const Received& rec, const nlohmann::json& body);
+  void ChooseSentence(GameRoom& room);
+  void FillIfWaitedLongEnough(GameRoom& room);
   bool TakeFault(const std::string& service, int code, Fault& out);
 
   std::string salt_;
@@ -129,7 +161,13 @@ class GameServer {
   int holding_ = 0;
   std::map<std::pair<std::string, int>, Handler> routes_;
   std::map<std::pair<std::string, int>, Fault> faults_;
-  std::map<std::string, Account> accounts_;
+  std::map<std::string, Account> accounts_;  // by AccountKey
+  RoomRules room_rules_;
+  std::map<int, GameRoom> rooms_;
+  int next_room_id_ = 1;
+  std::optional<std::pair<std::string, std::string>> fixed_sentence_;
+  std::filesystem::path sentence_data_;
+  std::mt19937 random_{12345};
   std::map<std::string, long long> scores_;  // nick -> money, for the ranking
   std::vector<Received> received_;
 };

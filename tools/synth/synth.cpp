@@ -481,6 +481,15 @@ Buffer GameRoomEntrySound() {
   return b;
 }
 
+// Two rising notes: this device's player is on turn in an online game.
+Buffer YourTurnSound() {
+  Buffer b(Samples(0.45));
+  Add(b, {.length = 0.18, .freq = 660, .gain = 0.45, .decay = 0.12});
+  Add(b, {.start = 0.16, .length = 0.25, .freq = 990, .gain = 0.45, .decay = 0.18});
+  Normalize(b, 0.5);
+  return b;
+}
+
 Buffer RemovePlayerSound() {
   Buffer b(Samples(0.3));
   Add(b, {.length = 0.28,
@@ -598,6 +607,7 @@ int main(int argc, char** argv) {
       {"LoseSound", LoseSound},
       {"GameRoomEntrySound", GameRoomEntrySound},
       {"RemovePlayerSound", RemovePlayerSound},
+      {"YourTurnSound", YourTurnSound},
   };
   for (const auto& [name, make] : sounds) {
     const auto file = dir / (std::string(name) + ".wav");

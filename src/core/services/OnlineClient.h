@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Record.h"
 
 namespace zel {
 
@@ -28,6 +29,14 @@ class OnlineClient {
   virtual void LeaveOnlineGame(Game&, int /*room_id*/) {}
   // A resumed online game in this room was solved and can be closed on the server.
   virtual void CloseSolvedOnlineGame(Game&, int /*room_id*/) {}
+  // Posts one move of this device's seat: the whole body of the move request. No reply is
+  // read.
+  virtual void SendMove(Game&, const Record& /*body*/) {}
+  // Asks for the record of the current online room; the reply runs `operation` on the
+  // caller (a ReplyReceiver), unless the caller has gone by then.
+  virtual void PollGame(Game&, Object& /*caller*/, int /*operation*/) {}
+  // The server no longer knows the online room of the game being played.
+  virtual void OnlineGameGone(Game&) {}
 };
 
 }  // namespace zel

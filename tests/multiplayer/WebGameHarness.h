@@ -1,0 +1,189 @@
+#pragma once
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "GameRoomTouches.h"
+#include "app/Wiring.h"
+#include "core/ui/MenuGates.h"
+#include "game/ConsonantsKeyboard.h"
+#include "game/LetterUncoverInfoPanel.h"
+#include "multiplayer/GameRecord.h"
+#include "multiplayer/WebModeButton.h"
+#include "online/NetworkManager.h"
+#include "online/OnlineFixture.h"
+#include "server/GameServer.h"
+#include "server/ScriptedClient.h"
+
+namespace zel::test {
+
+inline constexpr const char* kWebSalt = "web-salt";
+inline constexpr const char* kRooms = "ZelmoraGameController.php";
+
+// Two devices, each a whole desktop game with its own file area and identity, and the
+// loopback server between them. Frames run on both in step; after each the test waits (in
+// real time) until no exchange is left on the wire, so frame counts do not depend on how
+// fast the machine is.
+class WebGame {
+ public:
+  // devices: 2, or 1 when the other player is a scripted client.
+  // draw: every frame is drawn, for screenshots.
+  explicit WebGame(int devices = 2, std::function<void(GameServer&)> setup = nullptr,
+                   bool draw = false)
+      : server(kWebSalt), draw_(draw) {
+    server.SetSentence("ALA MA KOTA", "ZDANIE");
+    server.SetRoomRules({.capacity = 2});
+    // Both desktop games sign in with the desktop identity first.
+    server.PutAccount("22222", {.name = "DESKTOP2", .gender = 1, .avatar = 0});
+    if (setup) setup(server);
+    server.Start();
+    a = Boot("1001", "ADAM");
+    if (devices > 1) b = Boot("1002", "BEATA");
+  }
+  ~WebGame() {
+    a.reset();
+    b.reset();
+    server.Stop();
+  }
+
+  std::unique_ptr<TestGame> Boot(const std::string& id, const std::string& name) {
+    const std::string url = server.BaseUrl();
+    TestGame::Options o;
+    o.boot = false;
+    o.draw = draw_;
+    o.wire = [url](Game& g) {
+      g.config.build.progress_salt = kWebSalt;
+      g.config.build.server_host_pl = url;
+      g.config.build.server_host_other = url;
+      WireDesktop(g);
+      // The players have answered the privacy question before.
+      g.SetConsentedServices(nullptr);
+    };
+    auto t = std::make_unique<TestGame>(o);
+    t->game().Boot();
+    for (int i = 0; i < 3000 && t->SceneName() != "world_1"; ++i) {
+      t->Frame();
+      Settle(*t);
+    }
+    EXPECT_EQ(t->SceneName(), "world_1");
+    for (int i = 0; i < 600 && MainMenuControllEnable(t->game()) != 1; ++i) t->Frame();
+    t->globals().googlePlayerId = id;
+    t->globals().playerName = name;
+    return t;
+  }
+
+  void Settle(TestGame& t) { SettleExchanges(NetworkManager::Of(t.game()), server); }
+  void Step(int n = 1) {
+    for (int i = 0; i < n; ++i) {
+      a->Frame();
+      if (b) b->Frame();
+      Settle(*a);
+      if (b) Settle(*b);
+    }
+  }
+  // Frames on both until pred holds (then the count), or -1 after max.
+  int Until(const std::function<bool()>& pred, int max = 3000) {
+    for (int i = 0; i < max; ++i) {
+      if (pred()) return i;
+      Step();
+    }
+    return pred() ? max : -1;
+  }
+  // A tap on one device while the other runs on: press and release, a frame each.
+  void Tap(TestGame& t, double x, double y) {
+    t.Press(x, y);
+    Step();
+    t.Release(x, y);
+    Step();
+  }
+  void TapOn(TestGame& t, const Object* o) {
+    ASSERT_NE(o, nullptr);
+    double px, py;
+    ASSERT_TRUE(TouchPoint(t, *o, px, py));
+    Tap(t, px, py);
+  }
+
+  // The player opens the multiplayer menu and starts a web-mode search, by touches.
+  void SearchByTouch(TestGame& t) {
+    TapOn(t, t.Find<MultiPlayerButton>());
+    ASSERT_GE(Until([&] { return Menu(t) && Menu(t)->x == 0 && !Menu(t)->sliding_in(); }, 120), 0);
+    TapOn(t, t.Find<WebModeButton>());
+  }
+
+  GameServer server;
+  std::unique_ptr<TestGame> a, b;
+
+ private:
+  bool draw_ = false;
+};
+
+// What the start reply of the search leaves for the game room, then the room itself.
+inline void EnterWebGame(TestGame& t, const nlohmann::json& record) {
+  Globals& g = t.globals();
+  g.roomIdInternet = record["room_id"].get<int>();
+  g.reconectInternetMode = 0;
+  g.currentBotType = -1;
+  g.players.clear();
+  const auto seats = ReadSeats(record);
+  ASSERT_TRUE(seats) << record.dump();
+  for (const GameUser& u : *seats)
+    g.players.push_back(
+        {{"name", u.name}, {"gender", u.gender}, {"avatar", u.avatar}, {"turn", u.turn}});
+  g.webModeSentence = DecodeSentence(record["question"]["question"].get<std::string>());
+  g.webModeHint = record["question"]["hint"].get<std::string>();
+  g.IsMultiplayerGameMode = 1;
+  t.game().engine.GotoScene("Level");
+}
+
+// A player joins a web room as the search does; the join reply.
+inline nlohmann::json JoinRoom(GameServer& server, const std::string& id, const std::string& name) {
+  return ScriptedClient(server.port())
+      .Rooms(0, {{"google_id", id}, {"ios", 0}, {"gender", 1}, {"avatar", 2}, {"name", name}})
+      .json;
+}
+
+inline nlohmann::json PollRoom(GameServer& server, const std::string& id, int room) {
+  return ScriptedClient(server.port())
+      .Rooms(2, {{"google_id", id}, {"ios", 0}, {"room_id", room}})
+      .json;
+}
+
+// A room of this device's player and one scripted player, who joins first or second; this
+// device enters the started game. The room's id.
+inline int EnterRoomWith(WebGame& w, const std::string& other_id, const std::string& other_name,
+                         bool other_first) {
+  if (other_first) JoinRoom(w.server, other_id, other_name);
+  const int room = JoinRoom(w.server, "1001", "ADAM")["room_id"].get<int>();
+  if (!other_first) JoinRoom(w.server, other_id, other_name);
+  EnterWebGame(*w.a, PollRoom(w.server, "1001", room));
+  w.Step(2);
+  return room;
+}
+
+// The moves the server holds for a room, by id.
+inline std::vector<long long> MoveIds(GameServer& server, int room) {
+  std::vector<long long> ids;
+  if (auto r = server.FindRoom(room))
+    for (const auto& m : r->moves) ids.push_back(m["move_id"].get<long long>());
+  return ids;
+}
+
+// Which cells of the board are still hidden, as a text of 0 and 1.
+inline std::string HiddenCells(TestGame& t) {
+  std::string out;
+  if (Game_Controller* c = Ctl(t))
+    if (SentencePanel* board = c->senetencePanel.get())
+      for (SentenceSlot* cell : board->Cells()) out += cell->hidden() ? '1' : '0';
+  return out;
+}
+
+inline std::vector<long long> SeatMoney(TestGame& t) {
+  std::vector<long long> out;
+  if (Game_Controller* c = Ctl(t))
+    for (std::size_t i = 0; i < c->players.size(); ++i)
+      out.push_back(c->Seat(static_cast<int>(i))->currentMoney);
+  return out;
+}
+
+}  // namespace zel::test
