@@ -22,8 +22,9 @@ namespace zel {
 namespace {
 
 constexpr int kMoneyGrowFrames = static_cast<int>(
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): positive, and lround is not constexpr
     (Win_Panel::kMoneyTo - Win_Panel::kMoneyFrom) * kFrameRate / Win_Panel::kMoneyGrowPerSecond +
-    0.5);  // NOLINT(bugprone-incorrect-roundings): positive; lround is not constexpr
+    0.5);
 
 Color Blend(Color from, Color to, double t) {
   auto mix = [t](int a, int b) { return static_cast<int>(std::lround(a + (b - a) * t)); };

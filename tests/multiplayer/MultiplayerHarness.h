@@ -17,7 +17,7 @@
 namespace zel::test {
 
 // The world map on a phone (so analytics events are recorded), booted and taking input.
-inline TestGame::Options PhoneMapOptions(std::string language = "pl", bool draw = false) {
+inline TestGame::Options PhoneMapOptions(const std::string& language = "pl", bool draw = false) {
   TestGame::Options o = MapOptions(language, draw);
   o.os = "android";
   o.desktop_build = false;

@@ -37,8 +37,8 @@ TEST(ScriptedSignInTest, AnswersArriveOnlyAtDeliverInCallOrder) {
 
   // A call made from inside a callback waits for the next Deliver.
   sign_in.answers.push_back(SignInAnswer::Fail());
-  sign_in.SignIn([&](bool ok, std::string id, std::string name) {
-    record("c")(ok, std::move(id), std::move(name));
+  sign_in.SignIn([&](bool ok, const std::string& id, const std::string& name) {
+    record("c")(ok, id, name);
     sign_in.SignIn(record("d"));
   });
   EXPECT_EQ(sign_in.Deliver(), 1);

@@ -31,7 +31,7 @@ inline void WriteWorldSentences(const std::filesystem::path& data, int world,
 // caller to fill; returns the copy.
 inline std::filesystem::path CopyDataWithoutSentences(const ScratchDir& scratch) {
   namespace fs = std::filesystem;
-  const fs::path data = scratch.path() / "data";
+  fs::path data = scratch.path() / "data";
   fs::copy(SourceDir() / "data", data, fs::copy_options::recursive);
   fs::remove_all(data / "worlds_sentences");
   fs::create_directories(data / "worlds_sentences");
@@ -44,7 +44,7 @@ inline std::filesystem::path CopyDataWithSentence(const ScratchDir& scratch,
                                                   const std::string& language,
                                                   const std::string& sentence,
                                                   const std::string& hint) {
-  const std::filesystem::path data = CopyDataWithoutSentences(scratch);
+  std::filesystem::path data = CopyDataWithoutSentences(scratch);
   WriteWorldSentences(data, 1, language, {{sentence, hint}});
   return data;
 }

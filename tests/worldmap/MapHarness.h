@@ -50,7 +50,7 @@ inline void CountUploads(Game& game, int& uploads) {
 
 // With ask_consent false the map never asks for privacy consent (as if the player had
 // agreed long ago), so tests of other things start on a map that takes input.
-inline TestGame::Options MapOptions(std::string language = "pl", bool draw = false,
+inline TestGame::Options MapOptions(const std::string& language = "pl", bool draw = false,
                                     bool ask_consent = false) {
   TestGame::Options o;
   o.language = language;

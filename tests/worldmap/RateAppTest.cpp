@@ -15,7 +15,8 @@ namespace {
 // A finished game as the game room reports it, then the panel (if any) is answered by touch
 // once it has faded in.
 struct Rhythm {
-  explicit Rhythm(std::string language = "pl", bool draw = false) : t(MapOptions(language, draw)) {
+  explicit Rhythm(const std::string& language = "pl", bool draw = false)
+      : t(MapOptions(language, draw)) {
     t.globals().DravoContestEnable = 0;
     t.game().engine.GotoScene("Level");
     t.Frame();
