@@ -9,6 +9,7 @@
 #include "app/Wiring.h"
 #include "core/Game.h"
 #include "engine/Canvas.h"
+#include "platform/services/DesktopTextEntry.h"
 
 namespace fs = std::filesystem;
 
@@ -80,10 +81,22 @@ int main(int /*argc*/, char** argv) {
     game.AttachCanvas(&canvas);
     game.Boot();
 
+    // The window's keyboard types into the text entry only while the game has it open.
+    auto* text_entry = dynamic_cast<zel::DesktopTextEntry*>(game.platform->text_entry.get());
+    SDL_StopTextInput();
+
+    bool key_went_to_entry = false;  // its key-up is the entry's too
     bool running = true;
     const Uint64 frame_ticks = SDL_GetPerformanceFrequency() / 60;
     Uint64 next = SDL_GetPerformanceCounter();
     while (running && !game.device().QuitRequested()) {
+      const bool typing = text_entry && text_entry->IsOpen();
+      if (typing != (SDL_IsTextInputActive() == SDL_TRUE)) {
+        if (typing)
+          SDL_StartTextInput();
+        else
+          SDL_StopTextInput();
+      }
       SDL_Event ev;
       while (SDL_PollEvent(&ev)) {
         using K = zel::InputEvent::Kind;
@@ -102,11 +115,27 @@ int main(int /*argc*/, char** argv) {
           case SDL_MOUSEMOTION:
             game.engine.PushInput({K::PointerMove, double(ev.motion.x), double(ev.motion.y)});
             break;
+          case SDL_TEXTINPUT:
+            if (text_entry) text_entry->Type(ev.text.text);
+            break;
           case SDL_KEYDOWN:
+            if (text_entry && text_entry->IsOpen()) {
+              // While typing, the keys edit the field instead of acting as the back key.
+              const SDL_Keycode k = ev.key.keysym.sym;
+              if (k == SDLK_BACKSPACE) text_entry->Backspace();
+              if (k == SDLK_RETURN || k == SDLK_KP_ENTER) text_entry->Confirm();
+              if (k == SDLK_ESCAPE) text_entry->Cancel();
+              key_went_to_entry = true;
+              break;
+            }
             if (IsBackKey(ev.key.keysym.sym) && !ev.key.repeat)
               game.engine.PushInput({K::BackDown});
             break;
           case SDL_KEYUP:
+            if (key_went_to_entry) {
+              key_went_to_entry = false;
+              break;
+            }
             if (IsBackKey(ev.key.keysym.sym)) game.engine.PushInput({K::BackUp});
             break;
           default:

@@ -2,10 +2,12 @@
 
 #include "core/Game.h"
 #include "core/Globals.h"
+#include "online/ChooseGender_Panel.h"
 #include "online/Facebook.h"
 #include "online/Google_Play.h"
 #include "online/NetworkManager.h"
 #include "online/NoNetworkPopUp.h"
+#include "online/RankingOpener.h"
 
 namespace zel {
 
@@ -69,6 +71,19 @@ void GameServerClient::PollGame(Game& game, Object& caller, int operation) {
 
 bool GameServerClient::NetworkPopupOpen(Game& game) {
   return game.engine.HasCurrentScene() && game.engine.scene().Exists<NoNetworkPopUp>();
+}
+
+}  // namespace zel
+
+namespace zel {
+
+void GameServerClient::OpenProfileChooser(Game& game) {
+  if (!game.engine.HasCurrentScene() || game.engine.scene().Exists<ChooseGender_Panel>()) return;
+  ChooseGender_Panel::Open(game);
+}
+
+void GameServerClient::OpenRanking(Game& game) {
+  RankingOpener::Request(game);
 }
 
 }  // namespace zel

@@ -11,7 +11,7 @@ class NickDialog;
 class GameServerClient : public OnlineClient {
  public:
   // nick_dialog: what sign-in opens when the server holds no account for the player (none:
-  // a stand-in that lets start-up go on).
+  // the game's own dialog).
   explicit GameServerClient(std::shared_ptr<NickDialog> nick_dialog = nullptr)
       : nick_dialog_(std::move(nick_dialog)) {}
 
@@ -26,6 +26,8 @@ class GameServerClient : public OnlineClient {
   void PollGame(Game& game, Object& caller, int operation) override;
   // The disconnected popup, whose OK leaves the game room.
   void OnlineGameGone(Game& game) override;
+  void OpenProfileChooser(Game& game) override;
+  void OpenRanking(Game& game) override;
 
  private:
   std::shared_ptr<NickDialog> nick_dialog_;

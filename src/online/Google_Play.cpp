@@ -27,7 +27,7 @@ std::string DigitsOf(const std::string& id) {
 
 Google_Play::Google_Play(std::shared_ptr<NickDialog> nick_dialog)
     : SignInOverlay(MenuOverlayKind::Google_Play), nick_dialog_(std::move(nick_dialog)) {
-  if (!nick_dialog_) nick_dialog_ = std::make_shared<NickDialogNotBuilt>();
+  if (!nick_dialog_) nick_dialog_ = std::make_shared<ChangeNameDialog>();
 }
 
 Google_Play* Google_Play::Of(Game& game) {

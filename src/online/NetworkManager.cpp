@@ -142,6 +142,7 @@ void NetworkManager::OnHttpReply(const HttpResult& r) {
   Scene& scene = game().engine.scene();
   if (reply.kind == ReplyClass::Error) {
     // An error reply: the server-problem popup, or sign-in told it will hear nothing.
+    TellUnanswered(caller);
     if (IsServerProblem(reply.value)) {
       if (!scene.Exists<NoNetworkPopUp>())
         NoNetworkPopUp::CreateInView(game())->ShowServerProblem();
@@ -178,12 +179,19 @@ void NetworkManager::RetryPass() {
                         row.actual_try_send == 2)) {
       // Removed without a third transmission: nobody would wait for its answer.
       http_->Cancel(row.actual_request_id);
+      const CallerRef caller = row.caller_obj;
       RemoveRow(i);
+      TellUnanswered(caller);
       GiveUpEffects();
     } else {
       ++i;
     }
   }
+}
+
+void NetworkManager::TellUnanswered(const CallerRef& caller) {
+  if (!game().engine.HasCurrentScene()) return;
+  for (ReplyReceiver* rr : caller.Receivers(game().engine.scene())) rr->OnRequestUnanswered();
 }
 
 void NetworkManager::GiveUpEffects() {

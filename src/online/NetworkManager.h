@@ -128,6 +128,7 @@ class NetworkManager : public GameObject {
   void OnHttpReply(const HttpResult& r);
   void RetryPass();
   void RemoveRow(std::size_t row);
+  void TellUnanswered(const CallerRef& caller);
   void ScheduleRetryPass();
   int RowOf(std::int64_t exchange_id) const;
   bool IsErrorStatus(long http_status) const;

@@ -1,13 +1,17 @@
 #include "online/NickDialog.h"
 
 #include "core/Game.h"
-#include "core/LoadingController.h"
+#include "online/Change_Name.h"
 
 namespace zel {
 
-void NickDialogNotBuilt::Open(Game& game, SignInCallback /*callback*/) {
-  game.log.Info("the server has no account yet and the nick dialog is not available");
-  FinishLoadingIfLoading(game);
+bool ChangeNameDialog::IsOpen(Game& game) {
+  return game.engine.HasCurrentScene() && game.engine.scene().Exists<Change_Name>();
+}
+
+void ChangeNameDialog::Open(Game& game, SignInCallback callback) {
+  if (!game.engine.HasCurrentScene()) return;
+  Change_Name::Open(game, callback);
 }
 
 }  // namespace zel

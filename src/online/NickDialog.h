@@ -17,11 +17,10 @@ class NickDialog {
   virtual void Open(Game& game, SignInCallback callback) = 0;
 };
 
-// Stands in until the dialog is built: says so in the log and lets start-up go on, so the
-// game never waits for a dialog that cannot open.
-class NickDialogNotBuilt final : public NickDialog {
+// The game's own dialog (Change_Name) over the current scene.
+class ChangeNameDialog final : public NickDialog {
  public:
-  bool IsOpen(Game&) override { return false; }
+  bool IsOpen(Game& game) override;
   void Open(Game& game, SignInCallback callback) override;
 };
 

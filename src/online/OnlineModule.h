@@ -9,7 +9,7 @@ class NickDialog;
 // Registers the game-server client, sign-in and the connection popup with a context.
 void RegisterOnlineModule(Game& game);
 // The same, with the change-nick dialog that sign-in opens when the server holds no
-// account for the player (none: a stand-in that lets start-up go on).
+// account for the player (none: the game's own dialog).
 void RegisterOnlineModule(Game& game, std::shared_ptr<NickDialog> nick_dialog);
 
 }  // namespace zel

@@ -1,8 +1,11 @@
 #include "worldmap/CashPanel.h"
 
 #include "core/Fonts.h"
+#include "core/Language.h"
 #include "core/UserPreferences.h"
 #include "core/Utilities.h"
+#include "core/services/OnlineClient.h"
+#include "core/ui/MenuGates.h"
 #include "engine/Canvas.h"
 
 namespace zel {
@@ -11,6 +14,14 @@ void CashPanel::OnCreate() {
   sprite = "spr_cash_panel";
   depth = 1010;
   screen_fixed = true;
+  money_text = format_money(game(), game().userPreferences().playerMoney);
+}
+
+// The press itself opens, not the release.
+void CashPanel::OnPress(double, double) {
+  if (MainMenuControllEnable(game()) != 1) return;
+  PlaySound(game(), "ClickSound", 0);
+  game().online().OpenRanking(game());
 }
 
 void CashPanel::OnDraw(Canvas& canvas) {
@@ -25,11 +36,15 @@ void CashPanel::OnDraw(Canvas& canvas) {
   }
   TextStyle style;
   style.font = kFontText;
-  style.halign = HAlign::Center;
+  style.halign = HAlign::Right;
   style.valign = VAlign::Middle;
   style.alpha = alpha;
-  style.xscale = style.yscale = 0.85;
-  canvas.DrawText(style, format_money(game(), game().userPreferences().playerMoney), x + 20, py);
+  const SpriteInfo* info = game().assets.Sprite(sprite);
+  const double w = info ? info->width : 380;
+  style.xscale = style.yscale =
+      BestFitSingleLine(game(), money_text, style.font, w - kTextMargin, 1, kTextMaxScale);
+  // Right-aligned clear of the panel's rounded end.
+  canvas.DrawText(style, money_text, x + w / 2 - 30, py);
 }
 
 }  // namespace zel

@@ -82,8 +82,10 @@ void World_Room_Controller::OnCreate() {
   }
 }
 
-// The profile chooser belongs to the account issue; its panel opens here once it exists.
-void World_Room_Controller::OpenProfileChooserIfNeeded() {}
+// A player without a profile chooses one before anything else on the map.
+void World_Room_Controller::OpenProfileChooserIfNeeded() {
+  if (game().userPreferences().user_gender == -1) game().online().OpenProfileChooser(game());
+}
 
 void World_Room_Controller::SetUpLevelButtons() {
   UserPreferences& prefs = game().userPreferences();

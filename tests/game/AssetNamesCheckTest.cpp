@@ -42,6 +42,7 @@ const std::map<std::string, std::vector<std::string>>& PrefixCompletions() {
       {"spr_game_room_finish_panel_win_", kLanguages},
       {"spr_game_room_finish_panel_win_man_", kLanguages},
       {"spr_logo_", kLanguages},
+      {"spr_medal_", Range(1, 3)},        // the ranking's first three places
       {"spr_profile_man_", Range(0, 9)},  // portrait indexes
       {"spr_rate_app_button_", kLanguages},
       {"spr_rate_app_decline_", kLanguages},

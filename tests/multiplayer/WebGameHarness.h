@@ -6,6 +6,7 @@
 
 #include "GameRoomTouches.h"
 #include "app/Wiring.h"
+#include "core/UserPreferences.h"
 #include "core/ui/MenuGates.h"
 #include "game/ConsonantsKeyboard.h"
 #include "game/LetterUncoverInfoPanel.h"
@@ -62,6 +63,9 @@ class WebGame {
     };
     auto t = std::make_unique<TestGame>(o);
     t->game().Boot();
+    // A player with a profile: no chooser stands over the map.
+    t->game().userPreferences().user_gender = 2;
+    t->game().userPreferences().user_image = 1;
     for (int i = 0; i < 3000 && t->SceneName() != "world_1"; ++i) {
       t->Frame();
       Settle(*t);

@@ -71,6 +71,8 @@ struct OnlineSetup {
   std::function<void(GameServer&)> server;     // accounts, faults before the start
   std::function<void(TestGame&)> before_boot;  // sign-in answers, preferences files
   std::optional<std::filesystem::path> files_dir;
+  bool own_nick_dialog = false;  // the game's own dialog instead of the recording one
+  bool draw = false;
 };
 
 // A game wired like the desktop build that talks to its own loopback server. Frames run
@@ -84,12 +86,14 @@ class OnlineGame {
     if (setup.server) setup.server(server);
     server.Start();
     const std::string url = server.BaseUrl();
-    auto dialog = nick;
+    std::shared_ptr<NickDialog> dialog = nick;
+    if (setup.own_nick_dialog) dialog = nullptr;
     TestGame::Options o;
     o.os = setup.os;
     o.desktop_build = setup.desktop_build;
     o.language = setup.language;
     o.files_dir = setup.files_dir;
+    o.draw = setup.draw;
     o.boot = false;
     o.wire = [url, dialog](Game& g) {
       g.config.build.progress_salt = kTestSalt;

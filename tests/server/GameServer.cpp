@@ -225,7 +225,9 @@ void GameServer::AddPlayerService() {
     if (id.empty() || !b.contains("name") || !b["name"].is_string() ||
         CharacterCount(name) > kMaxNickCharacters)
       return ErrorReply();
-    if (name.empty() || name.find("xxx") != std::string::npos)
+    // The server's word list, in one entry: any nick holding "xxx" in either case.
+    if (name.empty() || name.find("xxx") != std::string::npos ||
+        name.find("XXX") != std::string::npos)
       return {{"result", 1}, {"err_code", -1}};
     const std::string key = s.AccountKey(rec.folder, Ios(b), id);
     for (const auto& [other, a] : s.accounts_)

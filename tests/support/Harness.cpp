@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -175,6 +177,19 @@ ScreenImage TestGame::Grab() {
   if (!surface_) return {};
   return ScreenImage(surface_->renderer(), game_->engine.scene().view(), game_->engine.window_w(),
                      game_->engine.window_h());
+}
+
+int TestGame::CountPixels(double x1, double y1, double x2, double y2, Color colour, int tolerance) {
+  if (!canvas_) Screenshot("_unnamed");
+  double px1, py1, px2, py2;
+  ToWindow(x1, y1, px1, py1);
+  ToWindow(x2, y2, px2, py2);
+  const double w = std::clamp(std::max(px1, px2), 0.0, double(game_->engine.window_w())) -
+                   std::clamp(std::min(px1, px2), 0.0, double(game_->engine.window_w()));
+  const double h = std::clamp(std::max(py1, py2), 0.0, double(game_->engine.window_h())) -
+                   std::clamp(std::min(py1, py2), 0.0, double(game_->engine.window_h()));
+  const double share = Grab().ShareLike(x1, y1, x2, y2, {colour.r, colour.g, colour.b}, tolerance);
+  return static_cast<int>(std::lround(share * std::floor(w) * std::floor(h)));
 }
 
 }  // namespace zel::test

@@ -94,6 +94,10 @@ class TestGame {
   bool Screenshot(const std::string& name);
   // The pixels of the last drawn frame (after Screenshot, or in a game that draws).
   ScreenImage Grab();
+  // How many window pixels of the last drawn frame, in the box between two scene points of
+  // the current view, lie within `tolerance` (per channel) of the colour. Draws a frame
+  // first when nothing was drawn yet.
+  int CountPixels(double x1, double y1, double x2, double y2, Color colour, int tolerance = 24);
   Canvas* canvas() { return canvas_.get(); }
 
   // The "missing asset" lines logged so far that the test did not allow.

@@ -17,8 +17,10 @@
 #include "PlayLevel.h"
 #include "core/ProgressBounds.h"
 #include "core/Sentences.h"
+#include "online/ChooseGender_Panel.h"
 #include "platform/Crypto.h"
 #include "platform/ProtectedStoreLoad.h"
+#include "worldmap/New_World_Animation.h"
 
 namespace zel::test {
 namespace {
@@ -40,10 +42,19 @@ std::string SignedFile(const std::string& data_text) {
          "\",\"data\":" + data_text + "}";
 }
 
-// Starts the game on the file area and runs until its world map takes input.
+// Starts the game on the file area and runs until its world map takes input, or, for a
+// player left without a profile, until the profile chooser stands over it.
 void StartToTheMap(TestGame& t, const std::string& what) {
   ASSERT_GE(t.RunUntil([&] { return t.SceneName().rfind("world_", 0) == 0; }), 0) << what;
-  ASSERT_GE(t.RunUntil([&] { return MainMenuControllEnable(t.game()) == 1; }, 600), 0) << what;
+  ASSERT_GE(t.RunUntil(
+                [&] {
+                  if (MainMenuControllEnable(t.game()) == 1) return true;
+                  auto* chooser = t.Find<ChooseGender_Panel>();
+                  return chooser && chooser->FullyShown() && t.CountOf<New_World_Animation>() == 0;
+                },
+                600),
+            0)
+      << what;
 }
 
 TestGame::Options On(const fs::path& files) {

@@ -35,6 +35,8 @@ struct Road {
 TEST(SinglePlayerRoad, StartUpToTheMapAndAWonLevelOpensTheNext) {
   Road road;
   TestGame& t = road.t;
+  road.prefs().user_gender = 1;  // a profile already chosen: no chooser over the map
+  road.prefs().user_image = 3;
   ASSERT_GE(t.RunUntilScene("world_1"), 0);
   ASSERT_GE(t.RunUntil([&] { return MainMenuControllEnable(t.game()) == 1; }, 600), 0);
   ASSERT_EQ(ActiveButton(t), ButtonsInOrder(t).at(0));

@@ -112,6 +112,8 @@ TEST(NewWorldAnimation, TitleThenPartingCloudsOverTwoSecondsWithTheRegionInPolis
     TestGame t(MapOptions(r.language));
     t.RunUntil([&] { return WorldOfScene(t.SceneName()) != 0; });
     t.game().userPreferences().currentWorld = r.world;
+    t.game().userPreferences().user_gender = 2;  // a profile: no chooser over the map
+    t.game().userPreferences().user_image = 0;
     t.globals().PlayNewWorldAnimation = 1;
     t.game().engine.GotoScene("world_" + std::to_string(r.world));
     t.Frame();

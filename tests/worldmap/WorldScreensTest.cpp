@@ -35,6 +35,8 @@ TEST(WorldScreens, MapsOfSomeWorldsAndTheNewWorldAnimation) {
   TestGame t(MapOptions("pl", true));
   t.RunUntilScene("world_1");
   t.game().userPreferences().currentWorld = 7;
+  t.game().userPreferences().user_gender = 2;  // a profile: the map shows without the chooser
+  t.game().userPreferences().user_image = 1;
   t.globals().PlayNewWorldAnimation = 1;
   t.game().engine.GotoScene("world_7");
   t.Frame(40);

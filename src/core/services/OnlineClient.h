@@ -25,6 +25,11 @@ class OnlineClient {
   virtual void UploadProgress(Game&) {}
   // Whether a connection-failure popup is up (the game room refuses presses then).
   virtual bool NetworkPopupOpen(Game&) { return false; }
+  // Opens the profile chooser over the current scene (a player without a profile).
+  virtual void OpenProfileChooser(Game&) {}
+  // The player's money in the top bar was pressed: signs in when needed, then shows the
+  // ranking.
+  virtual void OpenRanking(Game&) {}
   // The player left the online game in this room before it ended.
   virtual void LeaveOnlineGame(Game&, int /*room_id*/) {}
   // A resumed online game in this room was solved and can be closed on the server.

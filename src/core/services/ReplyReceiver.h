@@ -16,6 +16,9 @@ class ReplyReceiver {
   Record http_data;
   int return_event = -1;
   virtual void RunReplyOperation(int operation) = 0;
+  // The request will never be answered: it was given up, or the server answered it with an
+  // error. A receiver that holds something until its answer lets it go here.
+  virtual void OnRequestUnanswered() {}
 };
 
 }  // namespace zel

@@ -13,6 +13,18 @@ void DesktopTextEntry::Close() {
   done_ = nullptr;
 }
 
+void DesktopTextEntry::Type(const std::string& utf8) {
+  if (open_) text_ += utf8;
+}
+
+void DesktopTextEntry::Backspace() {
+  if (!open_ || text_.empty()) return;
+  // Drop continuation bytes first, then the lead byte of the last character.
+  std::size_t n = text_.size();
+  while (n > 0 && (static_cast<unsigned char>(text_[n - 1]) & 0xC0) == 0x80) --n;
+  text_.resize(n > 0 ? n - 1 : 0);
+}
+
 void DesktopTextEntry::Feed(std::string text) {
   if (!open_) return;
   text_ = text;

@@ -14,8 +14,15 @@ class DesktopTextEntry final : public TextEntry {
   bool IsOpen() const override { return open_; }
   void Close() override;
 
-  // The text held since Open.
-  const std::string& Text() const { return text_; }
+  std::string Text() const override { return text_; }
+  void SetText(std::string text) override { text_ = std::move(text); }
+
+  // Typed text (UTF-8) joins the field's end; nothing when closed.
+  void Type(const std::string& utf8);
+  // Removes the field's last character (not byte); nothing when closed or empty.
+  void Backspace();
+  // The player confirmed the field as it stands.
+  void Confirm() { Feed(text_); }
   // The player confirmed text: the entry closes and answers it. Nothing when closed.
   void Feed(std::string text);
   // The player cancelled: the entry closes and answers nullopt. Nothing when closed.

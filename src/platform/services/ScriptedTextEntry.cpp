@@ -3,7 +3,8 @@
 namespace zel {
 
 void ScriptedTextEntry::Open(std::string initial, Done done) {
-  opened_with.push_back(std::move(initial));
+  opened_with.push_back(initial);
+  text_ = std::move(initial);
   open_ = true;
   done_ = std::move(done);
 }

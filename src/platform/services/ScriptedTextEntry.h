@@ -23,8 +23,26 @@ class ScriptedTextEntry final : public TextEntry {
   // Answers the open entry when an answer is scripted; false otherwise.
   bool Deliver();
 
+  std::string Text() const override { return text_; }
+  void SetText(std::string text) override {
+    set_texts.push_back(text);
+    text_ = std::move(text);
+  }
+  // The player typed: the field now holds text (ignored while closed).
+  void Type(std::string text) {
+    if (open_) text_ = std::move(text);
+  }
+  // The player confirmed the field as it stands; false when closed.
+  bool Confirm() {
+    if (!open_) return false;
+    answers.push_front(text_);
+    return Deliver();
+  }
+  std::vector<std::string> set_texts;  // every text the game put back into the field
+
  private:
   bool open_ = false;
+  std::string text_;
   Done done_;
 };
 

@@ -18,6 +18,11 @@ class TextEntry {
   virtual bool IsOpen() const = 0;
   // The game closes the keyboard itself; the callback is dropped unanswered.
   virtual void Close() = 0;
+
+  // The text in the field while the entry is open: the player's typing shows here before
+  // they confirm, and the game may put a corrected text back.
+  virtual std::string Text() const { return {}; }
+  virtual void SetText(std::string) {}
 };
 
 }  // namespace zel
