@@ -6,6 +6,8 @@
 #include "ads/ConsentFlow.h"
 #include "ads/OptionsPrivacyPanel.h"
 #include "ads/RodoConfiguration.h"
+#include "ads/ServerAdsClient.h"
+#include "ads/WatchAdLady.h"
 #include "core/Game.h"
 #include "core/Globals.h"
 #include "core/WorldHelpers.h"
@@ -28,6 +30,10 @@ class ConsentServices : public ConsentedServices {
 
 class OptionsBannerAds : public AdsClient {
  public:
+  Object* CreateServerAdsController(Game&, Scene& scene) override {
+    return CreateServerAdsControllerIn(scene);
+  }
+  void SendLevelFinished(Game& g) override { SendServerAdsLevelFinished(g); }
   Object* CreateOptionsBanner(Game&, Scene& scene, double x, double y, double scale) override {
     auto* banner = scene.CreateAt<Ad_Panel>(x, y);
     banner->xscale *= scale;
@@ -41,7 +47,8 @@ class OptionsBannerAds : public AdsClient {
 void RegisterAdsModule(Game& game) {
   game.SetConsentedServices(std::make_unique<ConsentServices>());
   game.SetAds(std::make_unique<OptionsBannerAds>());
-  // The consent and privacy panels and the banner open over every world's map.
+  // The consent and privacy panels, the banner and the map's ad figure show over every
+  // world's map.
   for (int w = 1; w <= kWorldScenes; ++w)
     game.engine.AddSceneArt(GetRoomForCurrentWorld(w), [] {
       return std::vector<std::string>{Ad_Panel::kSprite,
@@ -58,7 +65,10 @@ void RegisterAdsModule(Game& game) {
                                       "spr_privacy_button_pressed",
                                       "spr_privacy_close",
                                       "spr_privacy_close_pressed",
-                                      "spr_privacy_tick"};
+                                      "spr_privacy_tick",
+                                      WatchAdLady::blue_lady,
+                                      WatchAdLady::red_lady,
+                                      WatchAdLady::prize_sprite};
     });
 }
 

@@ -15,6 +15,7 @@ BuildSettings BuildSettings::FromBuild() {
   s.promo_link_a = ZEL_PROMO_LINK_A;
   s.promo_link_b = ZEL_PROMO_LINK_B;
   s.promo_link_c = ZEL_PROMO_LINK_C;
+  s.ads_server_host = ZEL_ADS_SERVER_HOST;
   return s;
 }
 

@@ -18,6 +18,7 @@ struct BuildSettings {
   // machine takes another one so the two can meet in one online room.
   std::string desktop_player_id = "22222";
   std::string desktop_player_name = "DESKTOP2";
+  std::string ads_server_host;  // scheme and host of the ad-data server
 
   // The values this binary was built with.
   static BuildSettings FromBuild();

@@ -10,6 +10,7 @@
 #include <regex>
 #include <sstream>
 
+#include "engine/PictureBytes.h"
 #include "engine/Utf8.h"
 
 namespace zel {
@@ -28,6 +29,7 @@ Assets::~Assets() {
   DropTextures();
   for (auto& [k, f] : faces_)
     if (f) TTF_CloseFont(f);
+  for (auto& [k, p] : pictures_) SDL_FreeSurface(p.surface);
   if (ttf_ready_) TTF_Quit();
 }
 
@@ -120,6 +122,7 @@ std::unique_ptr<SpriteInfo> Assets::ScanSprite(const std::string& name) {
 }
 
 const SpriteInfo* Assets::FindSprite(const std::string& name) {
+  if (auto p = pictures_.find(name); p != pictures_.end()) return &p->second.info;
   auto it = sprites_.find(name);
   if (it != sprites_.end()) return it->second.get();
   auto info = ScanSprite(name);
@@ -183,6 +186,12 @@ SDL_Texture* Assets::Texture(const std::string& name, int frame) {
   auto it = current_->find(key);
   if (it != current_->end()) return it->second;
   SDL_Texture* tex = nullptr;
+  if (auto p = pictures_.find(name); p != pictures_.end()) {
+    tex = SDL_CreateTextureFromSurface(renderer_, p->second.surface);
+    if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    (*current_)[key] = tex;
+    return tex;
+  }
   const SpriteInfo* info = Sprite(name);
   if (info && info->frame_count > 0) {
     int f = ((frame % info->frame_count) + info->frame_count) % info->frame_count;
@@ -195,7 +204,8 @@ SDL_Texture* Assets::Texture(const std::string& name, int frame) {
 }
 
 int Assets::Warm(const std::string& name, double scale) {
-  if (!renderer_ || scale <= 0) return 0;
+  // Pictures from bytes are made on first draw: they have no art file to rasterise.
+  if (!renderer_ || scale <= 0 || pictures_.count(name) > 0) return 0;
   const SpriteInfo* info = FindSprite(name);
   if (!info) return 0;
   TextureSet& set = SetFor(scale);
@@ -217,6 +227,37 @@ void Assets::Release(const std::string& name) {
       it = set.erase(it);
     }
   }
+}
+
+bool Assets::AddPicture(const std::string& name, std::string_view bytes) {
+  std::string why;
+  SDL_Surface* surface = DecodePictureBytes(bytes, &why);
+  if (!surface) {
+    log_.Warn("picture " + name + " refused: " + why);
+    return false;
+  }
+  RemovePicture(name);
+  Picture& p = pictures_[name];
+  p.surface = surface;
+  p.info.width = surface->w;
+  p.info.height = surface->h;
+  p.info.frame_count = 1;
+  return true;
+}
+
+void Assets::SetPictureOrigin(const std::string& name, double origin_x, double origin_y) {
+  auto p = pictures_.find(name);
+  if (p == pictures_.end()) return;
+  p->second.info.origin_x = origin_x;
+  p->second.info.origin_y = origin_y;
+}
+
+void Assets::RemovePicture(const std::string& name) {
+  auto p = pictures_.find(name);
+  if (p == pictures_.end()) return;
+  Release(name);
+  SDL_FreeSurface(p->second.surface);
+  pictures_.erase(p);
 }
 
 void Assets::RegisterFont(const std::string& name, FontInfo info) {

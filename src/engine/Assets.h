@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -11,6 +12,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;
 
 namespace zel {
@@ -70,6 +72,14 @@ class Assets {
   // Textures made from art so far (each is one rasterisation of one frame at one scale).
   int rasterised() const { return rasterised_; }
 
+  // --- pictures from bytes (downloads) ---
+  // Decodes PNG or JPEG bytes into a sprite of one frame under `name`, one scene unit per
+  // pixel, origin at the top-left corner. False (and one log line) for anything else.
+  bool AddPicture(const std::string& name, std::string_view bytes);
+  bool HasPicture(const std::string& name) const { return pictures_.count(name) > 0; }
+  void SetPictureOrigin(const std::string& name, double origin_x, double origin_y);
+  void RemovePicture(const std::string& name);
+
   // --- fonts ---
   void RegisterFont(const std::string& name, FontInfo info);
   bool HasFont(const std::string& name) const { return fonts_.count(name) > 0; }
@@ -115,6 +125,11 @@ class Assets {
   std::map<long long, TextureSet> textures_;
   TextureSet* current_ = nullptr;
   int rasterised_ = 0;
+  struct Picture {
+    SDL_Surface* surface = nullptr;
+    SpriteInfo info;
+  };
+  std::map<std::string, Picture> pictures_;
   std::map<std::string, FontInfo> fonts_;
   std::map<FaceKey, TTF_Font*> faces_;
   bool ttf_ready_ = false;

@@ -20,7 +20,7 @@ struct HttpResult {
   std::string body;
 };
 
-// Asynchronous HTTP POSTs on libcurl's multi interface, on the game's one thread: Start
+// Asynchronous HTTP POSTs and GETs on libcurl's multi interface, on the game's one thread: Start
 // never waits, Poll (once a frame) collects what has ended. Exchanges that are no longer
 // wanted simply run out; their results still come through Poll and are ignored there.
 class HttpClient {
@@ -32,6 +32,8 @@ class HttpClient {
 
   // Starts a POST of a JSON body; returns the exchange id (never 0 or negative).
   std::int64_t Start(const std::string& url, const std::string& json_body);
+  // Starts a GET without body; a reply body above max_bytes ends the exchange as failed.
+  std::int64_t StartGet(const std::string& url, std::size_t max_bytes = kMaxBodyBytes);
   // Cuts an exchange off that nobody waits for any more; its end is never reported.
   void Cancel(std::int64_t id);
   // Drives the transfers without blocking and hands out the exchanges that ended.
@@ -50,6 +52,7 @@ class HttpClient {
   struct Transfer;  // one exchange on the wire (defined with the curl calls)
 
  private:
+  std::int64_t Begin(const std::string& url, const std::string* json_body, std::size_t max_bytes);
   void Drive();
   void Finish(Transfer& t, int status);
 

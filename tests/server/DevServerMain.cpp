@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 
+#include "server/AdServer.h"
 #include "server/GameServer.h"
 
 namespace {
@@ -69,10 +70,17 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::printf("zelmora_dev_server listening on http://%s:%d/\n", host.c_str(), server.port());
+  // The ad-data server of the Polish version, with one sample ad of our own art.
+  zel::test::AdServer ads;
+  if (ads.Start(host, PortOf(ZEL_DEV_ADS_URL, 8643))) {
+    ads.ServeSampleAds(ZEL_DEV_ADS_ART);  // its records name the pictures by the bound port
+    std::printf("zelmora_dev_server serves ads on http://%s:%d/\n", host.c_str(), ads.port());
+  }
   std::fflush(stdout);
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
   while (!g_stop) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  ads.Stop();
   server.Stop();
   return 0;
 }

@@ -58,6 +58,8 @@ TestGame::TestGame(Options o) : allowed_missing_assets_(o.allowed_missing_assets
   config.build.progress_salt = "test-salt";
   config.build.server_host_pl = "http://127.0.0.1:1/";
   config.build.server_host_other = "http://127.0.0.1:2/";
+  // No ad server unless a test starts one (nothing listens on port 3).
+  config.build.ads_server_host = "http://127.0.0.1:3";
   config.platform = std::make_unique<PlatformServices>(PlatformServices::Scripted());
   auto* dev = config.platform->scripted().device;
   dev->os = o.os;

@@ -22,6 +22,7 @@ enum class MenuOverlayKind {
   MultiPlayerMenu,
   OptionsPrivacyPanel,
   RODO_WithholdConsents,
+  AdPresenter,  // the map figure and the after-level banner: they never shut the menu
 };
 
 class MenuOverlay : public GameObject {
