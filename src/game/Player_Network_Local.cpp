@@ -22,7 +22,7 @@ void Player_Network_Local::ReportAction() {
                    {"ios", g.is_ios},
                    {"room_id", g.roomIdInternet},
                    {"moves", Record::array({std::move(move)})}};
-    game().online().SendMove(game(), std::move(body));
+    game().online().SendMove(game(), body);
     ++g.InternetMoveId;
   }
   Player::ReportAction();

@@ -108,7 +108,7 @@ void Player_Network_Remote::HandleMovesReply() {
   ClearTimer(kStepTimer);
   SetTimer(kReplayTimer, 1);
   if (auto left = reply.find("time_left"); left != reply.end())
-    if (auto seconds = WholeValue(*left); seconds && *seconds >= 0 && *seconds <= 7 * 86400)
+    if (auto seconds = WholeValue(*left); seconds && *seconds >= 0 && *seconds <= 7LL * 86400)
       globals().TimeOnRoundInternetFacebook =
           static_cast<double>(*seconds) - globals().TimeOnRoundInternetFacebookSubstract;
 }

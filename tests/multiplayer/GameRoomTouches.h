@@ -68,7 +68,7 @@ inline void TypeSolution(TestGame& t, const std::function<int(std::function<bool
 inline void SolveByTyping(TestGame& t) {
   TapOn(t, WhenShown<Solve_Button>(t));
   TypeSolution(
-      t, [&](std::function<bool()> pred, int max) { return t.RunUntil(pred, max); },
+      t, [&](const std::function<bool()>& pred, int max) { return t.RunUntil(pred, max); },
       [&](double x, double y) { t.Tap(x, y); });
   ASSERT_GE(t.RunUntil([&] { return t.Find<Win_Panel>() != nullptr; }, 120), 0);
 }

@@ -30,7 +30,7 @@ class WebGame {
  public:
   // devices: 2, or 1 when the other player is a scripted client.
   // draw: every frame is drawn, for screenshots.
-  explicit WebGame(int devices = 2, std::function<void(GameServer&)> setup = nullptr,
+  explicit WebGame(int devices = 2, const std::function<void(GameServer&)>& setup = nullptr,
                    bool draw = false)
       : server(kWebSalt), draw_(draw) {
     server.SetSentence("ALA MA KOTA", "ZDANIE");

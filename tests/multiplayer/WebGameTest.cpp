@@ -63,7 +63,7 @@ bool SpinAndPick(WebGame& w, TestGame& t, const std::string& pick) {
 void Solve(WebGame& w, TestGame& t) {
   w.TapOn(t, WhenShown<Solve_Button>(t));
   TypeSolution(
-      t, [&](std::function<bool()> pred, int max) { return w.Until(pred, max); },
+      t, [&](const std::function<bool()>& pred, int max) { return w.Until(pred, max); },
       [&](double x, double y) { w.Tap(t, x, y); });
 }
 

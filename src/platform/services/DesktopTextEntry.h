@@ -15,7 +15,7 @@ class DesktopTextEntry final : public TextEntry {
   void Close() override;
 
   std::string Text() const override { return text_; }
-  void SetText(std::string text) override { text_ = std::move(text); }
+  void SetText(const std::string& text) override { text_ = text; }
 
   // Typed text (UTF-8) joins the field's end; nothing when closed.
   void Type(const std::string& utf8);

@@ -24,9 +24,9 @@ class ScriptedTextEntry final : public TextEntry {
   bool Deliver();
 
   std::string Text() const override { return text_; }
-  void SetText(std::string text) override {
+  void SetText(const std::string& text) override {
     set_texts.push_back(text);
-    text_ = std::move(text);
+    text_ = text;
   }
   // The player typed: the field now holds text (ignored while closed).
   void Type(std::string text) {

@@ -22,7 +22,7 @@ class TextEntry {
   // The text in the field while the entry is open: the player's typing shows here before
   // they confirm, and the game may put a corrected text back.
   virtual std::string Text() const { return {}; }
-  virtual void SetText(std::string) {}
+  virtual void SetText(const std::string& /*text*/) {}
 };
 
 }  // namespace zel
