@@ -41,7 +41,7 @@ struct AdSetup {
 // has ended or is held by the server on purpose.
 class AdGame {
  public:
-  explicit AdGame(AdSetup setup = {}) {
+  explicit AdGame(const AdSetup& setup = {}) {
     ads.Start();
     if (setup.server) setup.server(ads);
     TestGame::Options o;

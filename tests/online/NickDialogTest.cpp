@@ -33,7 +33,7 @@ OnlineSetup NewPlayer(std::function<void(GameServer&)> server = nullptr, bool dr
 }
 
 struct NickFlow {
-  explicit NickFlow(OnlineSetup setup) : g(std::move(setup)) {}
+  explicit NickFlow(const OnlineSetup& setup) : g(setup) {}
 
   // Start-up up to the fully shown dialog.
   bool ReachDialog() {

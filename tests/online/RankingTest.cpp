@@ -51,7 +51,7 @@ OnlineSetup RankedPlayer(json scores, json pos, bool draw = false) {
 }
 
 struct Ranking {
-  explicit Ranking(OnlineSetup s) : g(std::move(s)) {}
+  explicit Ranking(const OnlineSetup& s) : g(s) {}
   bool Open() {
     if (!g.ReachMap()) return false;
     if (g.StepUntil([&] { return MainMenuControllEnable(g.game()) == 1; }, 600) < 0) return false;
