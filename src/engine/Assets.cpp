@@ -10,6 +10,7 @@
 #include <regex>
 #include <sstream>
 
+#include "engine/PictureDecode.h"
 #include "engine/Utf8.h"
 
 namespace zel {
@@ -28,7 +29,35 @@ Assets::~Assets() {
   DropTextures();
   for (auto& [k, f] : faces_)
     if (f) TTF_CloseFont(f);
+  for (auto& [k, p] : pictures_) SDL_FreeSurface(p);
   if (ttf_ready_) TTF_Quit();
+}
+
+bool Assets::AddPicture(const std::string& name, std::string_view bytes) {
+  SDL_Surface* pixels = DecodePicture(bytes);
+  if (!pixels) {
+    log_.Info("downloaded picture refused: not a PNG or JPEG of a usable size");
+    return false;
+  }
+  RemovePicture(name);
+  pictures_[name] = pixels;
+  auto info = std::make_unique<SpriteInfo>();
+  info->width = pixels->w;
+  info->height = pixels->h;
+  info->origin_x = info->width / 2;
+  info->origin_y = info->height / 2;
+  info->frame_count = 1;
+  sprites_[name] = std::move(info);
+  return true;
+}
+
+void Assets::RemovePicture(const std::string& name) {
+  auto it = pictures_.find(name);
+  if (it == pictures_.end()) return;
+  SDL_FreeSurface(it->second);
+  pictures_.erase(it);
+  sprites_.erase(name);
+  Release(name);
 }
 
 void Assets::LogMissingOnce(const std::string& what) {
@@ -183,6 +212,12 @@ SDL_Texture* Assets::Texture(const std::string& name, int frame) {
   auto it = current_->find(key);
   if (it != current_->end()) return it->second;
   SDL_Texture* tex = nullptr;
+  if (auto pic = pictures_.find(name); pic != pictures_.end()) {
+    tex = SDL_CreateTextureFromSurface(renderer_, pic->second);
+    if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    (*current_)[key] = tex;
+    return tex;
+  }
   const SpriteInfo* info = Sprite(name);
   if (info && info->frame_count > 0) {
     int f = ((frame % info->frame_count) + info->frame_count) % info->frame_count;
@@ -196,6 +231,8 @@ SDL_Texture* Assets::Texture(const std::string& name, int frame) {
 
 int Assets::Warm(const std::string& name, double scale) {
   if (!renderer_ || scale <= 0) return 0;
+  // A picture has no art file to rasterise: its one texture is made from its pixels when drawn.
+  if (pictures_.count(name) > 0) return 0;
   const SpriteInfo* info = FindSprite(name);
   if (!info) return 0;
   TextureSet& set = SetFor(scale);

@@ -4,12 +4,14 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/Logger.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
 
@@ -70,6 +72,14 @@ class Assets {
   // Textures made from art so far (each is one rasterisation of one frame at one scale).
   int rasterised() const { return rasterised_; }
 
+  // --- pictures made from downloaded bytes ---
+  // Makes a one-frame sprite of this name, one scene unit a pixel and its origin at the
+  // centre, from the bytes of a PNG or JPEG (see DecodePicture). False, with a log line,
+  // for anything that is no such picture; the name then stays as it was.
+  bool AddPicture(const std::string& name, std::string_view bytes);
+  void RemovePicture(const std::string& name);
+  bool HasPicture(const std::string& name) const { return pictures_.count(name) > 0; }
+
   // --- fonts ---
   void RegisterFont(const std::string& name, FontInfo info);
   bool HasFont(const std::string& name) const { return fonts_.count(name) > 0; }
@@ -115,6 +125,9 @@ class Assets {
   std::map<long long, TextureSet> textures_;
   TextureSet* current_ = nullptr;
   int rasterised_ = 0;
+  // Decoded pixels of the pictures, kept so their textures can be made again for another
+  // renderer or scale.
+  std::map<std::string, SDL_Surface*> pictures_;
   std::map<std::string, FontInfo> fonts_;
   std::map<FaceKey, TTF_Font*> faces_;
   bool ttf_ready_ = false;

@@ -12,6 +12,7 @@ struct HttpClient::Transfer {
   CURL* easy = nullptr;
   curl_slist* headers = nullptr;
   std::string body;
+  std::size_t max_bytes = HttpClient::kMaxBodyBytes;
   bool too_large = false;
 };
 
@@ -20,7 +21,7 @@ namespace {
 std::size_t WriteBody(char* data, std::size_t size, std::size_t count, void* user) {
   auto* t = static_cast<HttpClient::Transfer*>(user);
   const std::size_t n = size * count;
-  if (t->body.size() + n > HttpClient::kMaxBodyBytes) {
+  if (t->body.size() + n > t->max_bytes) {
     t->too_large = true;
     return 0;  // makes curl end the transfer with an error
   }
@@ -50,6 +51,15 @@ HttpClient::~HttpClient() {
 }
 
 std::int64_t HttpClient::Start(const std::string& url, const std::string& json_body) {
+  return Begin(url, &json_body, kMaxBodyBytes);
+}
+
+std::int64_t HttpClient::StartGet(const std::string& url, std::size_t max_bytes) {
+  return Begin(url, nullptr, max_bytes);
+}
+
+std::int64_t HttpClient::Begin(const std::string& url, const std::string* json_body,
+                               std::size_t max_bytes) {
   const std::int64_t id = ++last_id_;
   if (!IsAllowedServerUrl(url)) {
     log_.Error("server address refused (https only, http for this machine only): " + UrlHost(url));
@@ -58,13 +68,14 @@ std::int64_t HttpClient::Start(const std::string& url, const std::string& json_b
   }
   auto t = std::make_unique<Transfer>();
   t->id = id;
+  t->max_bytes = max_bytes;
   t->easy = curl_easy_init();
   if (!t->easy) {
     ended_.push_back({id, -1, 0, {}});
     return id;
   }
   CURL* e = t->easy;
-  t->headers = curl_slist_append(nullptr, "Content-Type: application/json");
+  if (json_body) t->headers = curl_slist_append(nullptr, "Content-Type: application/json");
   curl_easy_setopt(e, CURLOPT_URL, url.c_str());
   curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
@@ -72,10 +83,14 @@ std::int64_t HttpClient::Start(const std::string& url, const std::string& json_b
   curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
   curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, kHardLimitMs);
-  curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxBodyBytes));
-  curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
-  curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(json_body.size()));
-  curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, json_body.c_str());
+  curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(max_bytes));
+  if (json_body) {
+    curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
+    curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(json_body->size()));
+    curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, json_body->c_str());
+  } else {
+    curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+  }
   curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &WriteBody);
   curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
   curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());

@@ -32,6 +32,9 @@ class HttpClient {
 
   // Starts a POST of a JSON body; returns the exchange id (never 0 or negative).
   std::int64_t Start(const std::string& url, const std::string& json_body);
+  // Starts a GET (downloads, graph requests); a body over max_bytes ends the exchange as a
+  // failure. Same address rule as the POSTs.
+  std::int64_t StartGet(const std::string& url, std::size_t max_bytes);
   // Cuts an exchange off that nobody waits for any more; its end is never reported.
   void Cancel(std::int64_t id);
   // Drives the transfers without blocking and hands out the exchanges that ended.
@@ -50,6 +53,7 @@ class HttpClient {
   struct Transfer;  // one exchange on the wire (defined with the curl calls)
 
  private:
+  std::int64_t Begin(const std::string& url, const std::string* json_body, std::size_t max_bytes);
   void Drive();
   void Finish(Transfer& t, int status);
 
