@@ -1,5 +1,6 @@
 // The game-room service of the loopback server: web rooms filled by joining players, their
 // moves, leaving, and the Facebook games of friends.
+#include <algorithm>
 #include <fstream>
 
 #include "server/GameServer.h"
@@ -236,7 +237,8 @@ void GameServer::AddGameRoomService() {
     json rooms = json::array();
     for (const auto& [rid, room] : s.rooms_) {
       const int seat = room.SeatOf(id, Ios(b));
-      if (room.facebook && room.folder == rec.folder && seat >= 0)
+      if (room.facebook && room.folder == rec.folder && seat >= 0 &&
+          room.seats[static_cast<std::size_t>(seat)].closed == 0)
         rooms.push_back(room.Record(seat, ScrambleForTransport(room.sentence)));
     }
     return {{"rooms", rooms}};
@@ -244,7 +246,14 @@ void GameServer::AddGameRoomService() {
   // 6: close a game the asker sits in (solved, or timed out).
   routes_[{kRooms, 6}] = [seat_in](GameServer& s, const json& b, Received&) -> json {
     GameRoom* room = nullptr;
-    if (seat_in(s, b, room) >= 0) s.rooms_.erase(room->id);
+    const int seat = seat_in(s, b, room);
+    if (seat < 0) return {{"result", 0}};
+    // A Facebook game goes only once every player has closed it: the others still read
+    // its last moves from it.
+    room->seats[static_cast<std::size_t>(seat)].closed = 1;
+    const bool all_closed = std::all_of(room->seats.begin(), room->seats.end(),
+                                        [](const RoomSeat& st) { return st.closed == 1; });
+    if (!room->facebook || all_closed) s.rooms_.erase(room->id);
     return {{"result", 0}};
   };
 }

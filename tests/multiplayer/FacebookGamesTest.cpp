@@ -1,0 +1,151 @@
+// Two devices play one Facebook game through the loopback server, opening it from their
+// games lists by touches, leaving it mid-turn and reopening it.
+#include "WebGameHarness.h"
+#include "game/LevelBackButton.h"
+#include "game/Player_Network.h"
+#include "multiplayer/FbGamesGrid.h"
+#include "multiplayer/FbModeButton.h"
+#include "worldmap/Top_Panel_Tab.h"
+
+namespace zel::test {
+namespace {
+
+using json = nlohmann::json;
+
+// Adam and Beata, friends on Facebook, each with an account the server knows by their
+// Facebook ids. The devices run the desktop build, which skips the Facebook login itself.
+struct FacebookDuo : WebGame {
+  FacebookDuo()
+      : WebGame(2, [](GameServer& s) {
+          s.PutAccount("1001", {.name = "ADAM", .gender = 1, .avatar = 0, .facebook_id = "5001"});
+          s.PutAccount("1002", {.name = "BEATA", .gender = 2, .avatar = 1, .facebook_id = "5002"});
+        }) {
+    a->globals().facebookId = "5001";
+    b->globals().facebookId = "5002";
+    // A profile chosen, so the map opens without the new-world animation.
+    for (TestGame* t : {a.get(), b.get()}) {
+      t->game().userPreferences().user_gender = 1;
+      t->globals().PlayNewWorldAnimation = 0;
+      t->game().engine.GotoScene("world_1");
+    }
+    Step(2);  // the scene changes at the end of a frame
+    EXPECT_GE(Until(
+                  [&] {
+                    return MainMenuControllEnable(a->game()) == 1 &&
+                           MainMenuControllEnable(b->game()) == 1;
+                  },
+                  600),
+              0);
+  }
+
+  int CreateGame() {
+    const json reply =
+        ScriptedClient(server.port())
+            .Rooms(4, {{"google_id", "1001"}, {"ios", 0}, {"users", {"5001", "5002"}}})
+            .json;
+    EXPECT_EQ(reply.value("result", -1), 0) << reply.dump();
+    return reply.value("room_id", -1);
+  }
+
+  FbGamesGrid* ReadyList(TestGame& t) {
+    FbGamesGrid* grid = t.Find<FbGamesGrid>();
+    return grid && grid->objectReady == 1 && grid->fbImagesLoaded == 1 && !grid->sliding_in
+               ? grid
+               : nullptr;
+  }
+
+  // From the world map: the multiplayer tab, then the Facebook mode button.
+  void OpenList(TestGame& t) {
+    TapOn(t, t.Find<MultiPlayerButton>());
+    ASSERT_GE(Until([&] { return Menu(t) && !Menu(t)->sliding_in(); }, 240), 0);
+    Step(30);
+    TapOn(t, t.Find<FbModeButton>());
+    ASSERT_GE(Until([&] { return ReadyList(t) != nullptr; }, 600), 0);
+  }
+
+  void OpenGame(TestGame& t, int room) {
+    FbGamesGridObject* row = nullptr;
+    ASSERT_GE(Until(
+                  [&] {
+                    for (FbGamesGridObject* r : SceneOf(t).All<FbGamesGridObject>())
+                      if (r->roomId == room && ReadyList(t)) row = r;
+                    return row != nullptr;
+                  },
+                  600),
+              0);
+    TapOn(t, row);
+    ASSERT_EQ(t.SceneName(), "Level");
+    Step(2);
+  }
+
+  static MultiPlayerMenu* Menu(TestGame& t) { return t.Find<MultiPlayerMenu>(); }
+};
+
+struct Snapshot {
+  int turn;
+  std::vector<long long> money;
+  std::string hidden;
+};
+
+Snapshot Take(TestGame& t) {
+  return {Ctl(t)->turn, SeatMoney(t), HiddenCells(t)};
+}
+
+TEST(FacebookGame, BothOpenItFromTheirListsAndAReopenedTurnMatchesTheOneLeft) {
+  FacebookDuo w;
+  const int room = w.CreateGame();
+  w.OpenList(*w.a);
+  w.OpenGame(*w.a, room);
+  w.OpenList(*w.b);
+  w.OpenGame(*w.b, room);
+  ASSERT_NE(dynamic_cast<Player_Network_Local*>(Ctl(*w.a)->Seat(0)), nullptr);
+  ASSERT_NE(dynamic_cast<Player_Network_Remote*>(Ctl(*w.a)->Seat(1)), nullptr);
+  ASSERT_NE(dynamic_cast<Player_Network_Remote*>(Ctl(*w.b)->Seat(0)), nullptr);
+  ASSERT_NE(dynamic_cast<Player_Network_Local*>(Ctl(*w.b)->Seat(1)), nullptr);
+  EXPECT_EQ(Ctl(*w.a)->Seat(1)->name, Ctl(*w.b)->Seat(1)->name);
+  ExpectAgreement(w, 0);
+
+  // The players spin in turn until one finds a letter and keeps the turn.
+  for (int guard = 0; guard < 8 && !SpinAndPick(w, Ctl(*w.a)->turn == 0 ? *w.a : *w.b, ""); ++guard)
+    ExpectAgreement(w, Ctl(*w.a)->turn);
+  TestGame& mover = Ctl(*w.a)->turn == 0 ? *w.a : *w.b;
+  TestGame& other = &mover == w.a.get() ? *w.b : *w.a;
+  const int seat = Ctl(mover)->turn;
+  ASSERT_EQ(Ctl(mover)->show_spin_button, 0);
+  const Snapshot left = Take(mover);
+  const std::vector<long long> posted = MoveIds(w.server, room);
+
+  // The mover leaves mid-turn: back on the map the games list opens by itself.
+  TapOn(mover, mover.Find<LevelBackButton>());
+  ASSERT_GE(w.Until([&] { return w.ReadyList(mover) != nullptr; }, 900), 0);
+  EXPECT_EQ(mover.globals().OpenRoomWithFbGames, 0);
+  w.OpenGame(mover, room);
+
+  // The rebuilt room is the one left: the same turn, money and board, the spin used.
+  const Snapshot back = Take(mover);
+  EXPECT_EQ(back.turn, left.turn);
+  EXPECT_EQ(back.money, left.money);
+  EXPECT_EQ(back.hidden, left.hidden);
+  EXPECT_EQ(Ctl(mover)->show_spin_button, 0);
+  EXPECT_EQ(Ctl(mover)->Seat(seat)->spinnedWheel, 1);
+  EXPECT_EQ(MoveIds(w.server, room), posted) << "reopening posts nothing";
+
+  // The game goes on from there: the mover solves, and both devices end it.
+  w.TapOn(mover, WhenShown<Solve_Button>(mover));
+  TypeSolution(
+      mover, [&](std::function<bool()> pred, int max) { return w.Until(pred, max); },
+      [&](double x, double y) { w.Tap(mover, x, y); });
+  ASSERT_GE(w.Until([&] { return Ctl(*w.a)->game_finished == 1 && Ctl(*w.b)->game_finished == 1; },
+                    30 * 60),
+            0)
+      << Ctl(*w.a)->game_finished << Ctl(*w.b)->game_finished << " turns " << Ctl(*w.a)->turn
+      << Ctl(*w.b)->turn << " moves " << w.server.FindRoom(room)->moves.dump() << " mover is a "
+      << (&mover == w.a.get()) << " " << HiddenCells(*w.a) << " " << HiddenCells(*w.b);
+  EXPECT_EQ(SeatMoney(mover), SeatMoney(other));
+  EXPECT_NE(mover.Find<Win_Panel>(), nullptr);
+  const std::vector<long long> ids = MoveIds(w.server, room);
+  for (std::size_t i = 0; i < ids.size(); ++i) EXPECT_EQ(ids[i], static_cast<long long>(i) + 1);
+}
+
+}  // namespace
+}  // namespace zel::test
