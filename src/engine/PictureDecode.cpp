@@ -79,7 +79,10 @@ SDL_Surface* DecodePicture(std::string_view bytes) {
   if (bytes.size() > static_cast<std::size_t>(SDL_MAX_SINT32)) return nullptr;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw) return nullptr;
-  SDL_Surface* raw = IMG_LoadTyped_RW(rw, 1, kind == PictureKind::Png ? "PNG" : "JPG");
+  // The format's own loader: the general one picks a loader by what it finds in the bytes
+  // and would take a "JPEG" with "<svg" in it for vector art.
+  SDL_Surface* raw = kind == PictureKind::Png ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);
+  SDL_RWclose(rw);
   if (!raw) return nullptr;
   // The decoder must agree with the header it was checked by.
   SDL_Surface* out = nullptr;

@@ -27,16 +27,8 @@ class AddGameButton : public MenuScreenPart {
   void OpenInvitePanel();
 };
 
-// The title of the Facebook games screen, sliding in with the add-game button.
-class FbModeCaption : public MenuScreenPart {
- public:
-  double finalPosX = 0;
-  void OnCreate() override;
-  void OnStep() override;
-  void OnDraw(Canvas& canvas) override;
-};
-
-// One slide-in step towards final_x: 50 a frame, slowing within 150.
+// One slide-in step of the screen's title and button towards final_x: 50 a frame,
+// slowing within 150.
 double SlideTowards(double x, double final_x);
 
 }  // namespace zel

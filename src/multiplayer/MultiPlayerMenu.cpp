@@ -10,6 +10,7 @@
 #include "multiplayer/AddGameButton.h"
 #include "multiplayer/FbGamesGrid.h"
 #include "multiplayer/FbModeButton.h"
+#include "multiplayer/FbModeCaption.h"
 #include "multiplayer/HotseatButton.h"
 #include "multiplayer/HotseatCancelButton.h"
 #include "multiplayer/HotseatConfirm.h"

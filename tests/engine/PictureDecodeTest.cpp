@@ -39,6 +39,8 @@ TEST(PictureDecodeTest, OnlyWholePngOrJpegOfAUsableSizeDecodes) {
       {"a header claiming a huge picture", WithClaimedSize(png, 60000, 60000), false},
       {"a header claiming another size", WithClaimedSize(png, 9, 8), false},
       {"a JPEG header with no picture", jpeg_head, false},
+      {"vector art behind a JPEG header",
+       jpeg_head + "<svg xmlns='http://www.w3.org/2000/svg' width='16' height='32'/>", false},
   };
   for (const Case& c : cases) {
     SDL_Surface* s = DecodePicture(c.bytes);
