@@ -1,5 +1,7 @@
 // Two devices play one Facebook game through the loopback server, opening it from their
 // games lists by touches, leaving it mid-turn and reopening it.
+#include <thread>
+
 #include "WebGameHarness.h"
 #include "game/LevelBackButton.h"
 #include "game/Player_Network.h"
@@ -20,22 +22,19 @@ struct FacebookDuo : WebGame {
           s.PutAccount("1001", {.name = "ADAM", .gender = 1, .avatar = 0, .facebook_id = "5001"});
           s.PutAccount("1002", {.name = "BEATA", .gender = 2, .avatar = 1, .facebook_id = "5002"});
         }) {
-    a->globals().facebookId = "5001";
-    b->globals().facebookId = "5002";
-    // A profile chosen, so the map opens without the new-world animation.
-    for (TestGame* t : {a.get(), b.get()}) {
-      t->game().userPreferences().user_gender = 1;
-      t->globals().PlayNewWorldAnimation = 0;
-      t->game().engine.GotoScene("world_1");
-    }
+    Prepare(*a, "5001");
+    Prepare(*b, "5002");
+  }
+
+  // The player's Facebook id and a profile chosen, so the map opens without the new-world
+  // animation and takes input.
+  void Prepare(TestGame& t, const std::string& facebook_id) {
+    t.globals().facebookId = facebook_id;
+    t.game().userPreferences().user_gender = 1;
+    t.globals().PlayNewWorldAnimation = 0;
+    t.game().engine.GotoScene("world_1");
     Step(2);  // the scene changes at the end of a frame
-    EXPECT_GE(Until(
-                  [&] {
-                    return MainMenuControllEnable(a->game()) == 1 &&
-                           MainMenuControllEnable(b->game()) == 1;
-                  },
-                  600),
-              0);
+    EXPECT_GE(Until([&] { return MainMenuControllEnable(t.game()) == 1; }, 600), 0);
   }
 
   int CreateGame() {
@@ -79,6 +78,14 @@ struct FacebookDuo : WebGame {
   }
 
   static MultiPlayerMenu* Menu(TestGame& t) { return t.Find<MultiPlayerMenu>(); }
+
+  // Both devices open the game from their lists.
+  void BothOpen(int room) {
+    OpenList(*a);
+    OpenGame(*a, room);
+    OpenList(*b);
+    OpenGame(*b, room);
+  }
 };
 
 struct Snapshot {
@@ -94,10 +101,7 @@ Snapshot Take(TestGame& t) {
 TEST(FacebookGame, BothOpenItFromTheirListsAndAReopenedTurnMatchesTheOneLeft) {
   FacebookDuo w;
   const int room = w.CreateGame();
-  w.OpenList(*w.a);
-  w.OpenGame(*w.a, room);
-  w.OpenList(*w.b);
-  w.OpenGame(*w.b, room);
+  w.BothOpen(room);
   ASSERT_NE(dynamic_cast<Player_Network_Local*>(Ctl(*w.a)->Seat(0)), nullptr);
   ASSERT_NE(dynamic_cast<Player_Network_Remote*>(Ctl(*w.a)->Seat(1)), nullptr);
   ASSERT_NE(dynamic_cast<Player_Network_Remote*>(Ctl(*w.b)->Seat(0)), nullptr);
@@ -143,6 +147,65 @@ TEST(FacebookGame, BothOpenItFromTheirListsAndAReopenedTurnMatchesTheOneLeft) {
       << (&mover == w.a.get()) << " " << HiddenCells(*w.a) << " " << HiddenCells(*w.b);
   EXPECT_EQ(SeatMoney(mover), SeatMoney(other));
   EXPECT_NE(mover.Find<Win_Panel>(), nullptr);
+  const std::vector<long long> ids = MoveIds(w.server, room);
+  for (std::size_t i = 0; i < ids.size(); ++i) EXPECT_EQ(ids[i], static_cast<long long>(i) + 1);
+}
+
+// Adam's device stops while his first move is on its way: the server has it, the device
+// never reads the answer. A new game context on the same file area opens the game from the
+// list again; the move is neither lost nor posted twice, and both devices agree.
+TEST(FacebookGame, ADeviceStoppedBeforeItsMoveWasAnsweredReopensWithNothingLostOrTwice) {
+  FacebookDuo w;
+  ScratchDir area;
+  w.a = w.Boot("1001", "ADAM", area.path());
+  w.Prepare(*w.a, "5001");
+  const int room = w.CreateGame();
+  w.BothOpen(room);
+  ASSERT_EQ(Ctl(*w.a)->turn, 0);
+
+  w.server.SetFault(kRooms, 1, GameServer::Fault::Hang(1));
+  w.TapOn(*w.a, WhenShown<Spin_Button>(*w.a));
+  FlickWheel(*w.a);
+  ASSERT_GE(
+      w.Until([&] { return w.server.Holding() == 1 || w.a->Find<ConsonantsKeyboard>(); }, 30 * 60),
+      0);
+  if (ConsonantsKeyboard* kb = w.a->Find<ConsonantsKeyboard>()) {
+    ASSERT_GE(w.Until([&] { return !kb->animatingKeyboardSlideIn; }, 120), 0);
+    const std::string letter = Ctl(*w.a)->senetencePanel.get()->notGuessedConsonants.front();
+    for (ConsonantPanel* key : SceneOf(*w.a).All<ConsonantPanel>())
+      if (key->character == letter) {
+        w.Tap(*w.a, key->x + key->key_w / 2, key->y + key->key_h / 2);
+        break;
+      }
+    ASSERT_GE(w.Until([&] { return w.server.Holding() == 1; }, 600), 0);
+  }
+  // The device goes; the server then stores what it was sent.
+  w.a.reset();
+  w.server.ReleaseHangs();
+  for (int i = 0; i < 500 && MoveIds(w.server, room).empty(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  ASSERT_EQ(MoveIds(w.server, room), std::vector<long long>{1});
+
+  w.a = w.Boot("1001", "ADAM", area.path());
+  w.Prepare(*w.a, "5001");
+  w.OpenList(*w.a);
+  w.OpenGame(*w.a, room);
+  EXPECT_EQ(MoveIds(w.server, room), std::vector<long long>{1}) << "nothing posted again";
+  if (Ctl(*w.a)->turn == 0) {
+    // The move found a letter: the turn is Adam's again, and he solves.
+    EXPECT_EQ(Ctl(*w.a)->show_spin_button, 0);
+    w.TapOn(*w.a, WhenShown<Solve_Button>(*w.a));
+    TypeSolution(
+        *w.a, [&](std::function<bool()> pred, int max) { return w.Until(pred, max); },
+        [&](double x, double y) { w.Tap(*w.a, x, y); });
+    ASSERT_GE(
+        w.Until([&] { return Ctl(*w.a)->game_finished == 1 && Ctl(*w.b)->game_finished == 1; },
+                30 * 60),
+        0);
+    EXPECT_EQ(SeatMoney(*w.a), SeatMoney(*w.b));
+  } else {
+    ExpectAgreement(w, 1);
+  }
   const std::vector<long long> ids = MoveIds(w.server, room);
   for (std::size_t i = 0; i < ids.size(); ++i) EXPECT_EQ(ids[i], static_cast<long long>(i) + 1);
 }

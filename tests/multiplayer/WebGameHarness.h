@@ -1,7 +1,9 @@
 #pragma once
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "GameRoomTouches.h"
@@ -48,11 +50,14 @@ class WebGame {
     server.Stop();
   }
 
-  std::unique_ptr<TestGame> Boot(const std::string& id, const std::string& name) {
+  // files_dir: the file area of a device that played before (none: a fresh one).
+  std::unique_ptr<TestGame> Boot(const std::string& id, const std::string& name,
+                                 std::optional<std::filesystem::path> files_dir = std::nullopt) {
     const std::string url = server.BaseUrl();
     TestGame::Options o;
     o.boot = false;
     o.draw = draw_;
+    o.files_dir = files_dir;
     o.wire = [url](Game& g) {
       g.config.build.progress_salt = kWebSalt;
       g.config.build.server_host_pl = url;
