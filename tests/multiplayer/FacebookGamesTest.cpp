@@ -7,6 +7,8 @@
 #include "game/Player_Network.h"
 #include "multiplayer/FbGamesGrid.h"
 #include "multiplayer/FbModeButton.h"
+#include "multiplayer/TimeOutPopUp.h"
+#include "online/Facebook.h"
 #include "worldmap/Top_Panel_Tab.h"
 
 namespace zel::test {
@@ -79,6 +81,21 @@ struct FacebookDuo : WebGame {
 
   static MultiPlayerMenu* Menu(TestGame& t) { return t.Find<MultiPlayerMenu>(); }
 
+  // The 10 s refresh of the list, brought forward; the desktop build skips the Facebook
+  // login itself, and the refresh runs only for a signed-in player.
+  void Refresh(TestGame& t) {
+    const int before = server.CountOf(kRooms, 5);
+    Facebook::Of(t.game())->is_logged_in = 1;
+    Facebook::Of(t.game())->RefreshSoon();
+    ASSERT_GE(Until([&] { return server.CountOf(kRooms, 5) > before && ReadyList(t); }, 120), 0);
+    Step(3);  // the reply is read in the frames after it came
+  }
+  FbGamesGridObject* Row(TestGame& t, int room) {
+    for (FbGamesGridObject* r : SceneOf(t).All<FbGamesGridObject>())
+      if (r->roomId == room) return r;
+    return nullptr;
+  }
+
   // Both devices open the game from their lists.
   void BothOpen(int room) {
     OpenList(*a);
@@ -149,6 +166,44 @@ TEST(FacebookGame, BothOpenItFromTheirListsAndAReopenedTurnMatchesTheOneLeft) {
   EXPECT_NE(mover.Find<Win_Panel>(), nullptr);
   const std::vector<long long> ids = MoveIds(w.server, room);
   for (std::size_t i = 0; i < ids.size(); ++i) EXPECT_EQ(ids[i], static_cast<long long>(i) + 1);
+}
+
+// A turn lasts a day on the server's clock: the list counts it down, and a player whose day
+// ran out finds the game closed with the time-out popup.
+TEST(FacebookGame, ATurnLastsADayAndARunOutDayClosesTheGame) {
+  FacebookDuo w;
+  const int room = w.CreateGame();
+  w.BothOpen(room);
+  ASSERT_FALSE(SpinAndPick(w, *w.a, "Z")) << "a letter the sentence lacks passes the turn";
+  ExpectAgreement(w, 1);
+  for (TestGame* t : {w.a.get(), w.b.get()}) {
+    TapOn(*t, t->Find<LevelBackButton>());
+    ASSERT_GE(w.Until([&] { return w.ReadyList(*t) != nullptr; }, 900), 0);
+  }
+
+  w.server.AdvanceClock(std::chrono::hours(20));
+  w.Refresh(*w.b);
+  FbGamesGridObject* row = w.Row(*w.b, room);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->userTurn, 1);
+  EXPECT_GE(row->timeLeft, 4 * 3600 - 10);
+  EXPECT_LE(row->timeLeft, 4 * 3600);
+  EXPECT_EQ(row->timedOutGame, 0);
+
+  w.server.AdvanceClock(std::chrono::hours(5));
+  w.Refresh(*w.b);
+  w.Refresh(*w.a);
+  ASSERT_EQ(w.Row(*w.b, room), row) << "the row lives on through the refreshes";
+  EXPECT_EQ(row->timedOutGame, 1);
+  EXPECT_EQ(row->finishedGame, 1);
+  EXPECT_EQ(w.Row(*w.a, room)->timedOutGame, 0) << "Adam's own time has not run out";
+
+  w.TapOn(*w.b, row);
+  EXPECT_EQ(w.b->SceneName(), "world_1");
+  ASSERT_NE(w.b->Find<TimeOutPopUp>(), nullptr);
+  ASSERT_GE(w.Until([&] { return w.Row(*w.b, room) == nullptr; }, 120), 0)
+      << "closed for Beata, the refreshed list no longer holds it";
+  EXPECT_NE(w.server.FindRoom(room), std::nullopt) << "Adam has not closed it yet";
 }
 
 // Adam's device stops while his first move is on its way: the server has it, the device

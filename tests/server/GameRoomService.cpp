@@ -67,6 +67,23 @@ std::optional<GameRoom> GameServer::FindRoom(int room_id) {
   return it->second;
 }
 
+void GameServer::AdvanceClock(std::chrono::seconds by) {
+  std::lock_guard<std::mutex> lock(mu_);
+  for (auto& [id, room] : rooms_) {
+    room.created -= by;
+    room.turn_began -= by;
+  }
+}
+
+// A Facebook player whose day ran out has lost the game: the seat shows as gone.
+void GameServer::TimeOutIfTheTurnRanOut(GameRoom& room) {
+  if (!room.facebook || !room.start || room.finished ||
+      GameRoom::clock::now() - room.turn_began < std::chrono::seconds(room.turn_seconds))
+    return;
+  if (room.turn >= 0 && room.turn < static_cast<int>(room.seats.size()))
+    room.seats[static_cast<std::size_t>(room.turn)].connected = 0;
+}
+
 std::vector<int> GameServer::RoomIds() {
   std::lock_guard<std::mutex> lock(mu_);
   std::vector<int> ids;
@@ -179,6 +196,7 @@ void GameServer::AddGameRoomService() {
     const int seat = seat_in(s, b, room);
     if (seat == -2) return {{"result", -1}};
     s.FillIfWaitedLongEnough(*room);
+    s.TimeOutIfTheTurnRanOut(*room);
     return room->Record(seat, ScrambleForTransport(room->sentence));
   };
   // 3: leave a room. The seat stays, marked as gone; a room nobody is left in closes.
@@ -235,7 +253,8 @@ void GameServer::AddGameRoomService() {
     const std::string id = Text(b, "google_id");
     if (id.empty()) return ErrorReply();
     json rooms = json::array();
-    for (const auto& [rid, room] : s.rooms_) {
+    for (auto& [rid, room] : s.rooms_) {
+      s.TimeOutIfTheTurnRanOut(room);
       const int seat = room.SeatOf(id, Ios(b));
       if (room.facebook && room.folder == rec.folder && seat >= 0 &&
           room.seats[static_cast<std::size_t>(seat)].closed == 0)
