@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Globals.h"
 #include "core/Wheels.h"
 #include "game/ActionButtons.h"
 #include "game/Game_Controller.h"
@@ -31,11 +32,18 @@ bool SolvedSolution(const MoveRecord& m) {
   return v && *v == 1;
 }
 
+// The record of the game being reopened; an empty object when there is none.
+const Record& ResumeRecord(const Globals& g) {
+  static const Record kNone = Record::object();
+  return g.reconectData ? *g.reconectData : kNone;
+}
+
 }  // namespace
 
 int Game_Controller::get_id_player_on_phone() const {
-  const int user_turn = static_cast<int>(
-      WholeValue(globals().reconectData.value("user_turn", Record(-1))).value_or(-1));
+  const Record& record = ResumeRecord(globals());
+  const int user_turn =
+      static_cast<int>(WholeValue(record.value("user_turn", Record(-1))).value_or(-1));
   for (std::size_t i = 0; i < players.size(); ++i)
     if (Player* p = players[i].get(); p && p->id_player == user_turn) return static_cast<int>(i);
   return -1;
@@ -43,7 +51,7 @@ int Game_Controller::get_id_player_on_phone() const {
 
 std::pair<int, int> Game_Controller::get_last_move_player(int phone_seat,
                                                           const std::vector<MoveRecord>& moves) {
-  const Record& record = globals().reconectData;
+  const Record& record = ResumeRecord(globals());
   if (moves.empty()) {
     const auto turn = WholeValue(record.value("turn", Record(-1)));
     const auto user_turn = WholeValue(record.value("user_turn", Record(-2)));
@@ -69,7 +77,7 @@ void Game_Controller::sync_moves(int phone_seat, int whose, int first,
   if (moves.empty()) {
     g.InternetMoveId = 1;
     turn = TurnBefore(
-        static_cast<int>(WholeValue(g.reconectData.value("turn", Record(0))).value_or(0)));
+        static_cast<int>(WholeValue(ResumeRecord(g).value("turn", Record(0))).value_or(0)));
     StartNextTurn();
     return;
   }
@@ -191,7 +199,7 @@ void Game_Controller::ShowGameSolvedHere(const std::vector<MoveRecord>& moves) {
 void Game_Controller::synchronize_game_with_server() {
   Globals& g = globals();
   const std::vector<MoveRecord> moves =
-      ReadMoves(g.reconectData).value_or(std::vector<MoveRecord>{});
+      ReadMoves(ResumeRecord(g)).value_or(std::vector<MoveRecord>{});
   const int phone_seat = get_id_player_on_phone();
   const auto [whose, first] = get_last_move_player(phone_seat, moves);
   if (whose == 1 && !moves.empty() && SolvedSolution(moves.back())) {
@@ -199,9 +207,9 @@ void Game_Controller::synchronize_game_with_server() {
   } else {
     sync_moves(phone_seat, whose, first, moves);
     sync_cash_and_letters(phone_seat, whose, first, moves);
-    const auto turn_of = WholeValue(g.reconectData.value("turn", Record(-1)));
-    const auto user_turn = WholeValue(g.reconectData.value("user_turn", Record(-2)));
-    const auto time_left = WholeValue(g.reconectData.value("time_left", Record(0)));
+    const auto turn_of = WholeValue(ResumeRecord(g).value("turn", Record(-1)));
+    const auto user_turn = WholeValue(ResumeRecord(g).value("user_turn", Record(-2)));
+    const auto time_left = WholeValue(ResumeRecord(g).value("time_left", Record(0)));
     if (turn_of && user_turn && *turn_of == *user_turn) {
       const double t =
           static_cast<double>(time_left.value_or(0)) - g.TimeOnRoundInternetFacebookSubstract;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "core/Fonts.h"
 #include "core/Language.h"
@@ -134,8 +135,6 @@ void FbGamesGridObject::OpenGame() {
   Facebook* fb = Facebook::Of(game());
   if (timedOutGame == 1) {
     if (NetworkManager* nm = NetworkManager::Of(game())) {
-      nm->caller_obj.push_back(kNoCaller);
-      nm->caller_obj_return_event.push_back(kNoCaller);
       nm->CloseTimedOutGame();
     }
     const View& v = scene().view();
@@ -166,8 +165,9 @@ void FbGamesGridObject::OpenGame() {
   g.webModeHint = question.is_object() ? TextOr(question, "hint") : "";
   Record record = roomData;
   record["time_left"] = timeLeft - (list ? list->timeElapsed() : 0);
-  g.reconectData = std::move(record);
-  g.http_data_list_tmp = list ? std::move(list->http_data_list) : Record::array();
+  g.reconectData = std::make_unique<Record>(std::move(record));
+  g.http_data_list_tmp =
+      std::make_unique<Record>(list ? std::move(list->http_data_list) : Record::array());
   if (list) list->http_data_list = Record::array();
   if (fb) fb->RefreshSoon();
   engine().GotoScene("Level");

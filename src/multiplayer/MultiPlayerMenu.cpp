@@ -218,9 +218,7 @@ void MultiPlayerMenu::ShowFacebookGames() {
   grid->panel_top = grid->y;
   grid->panel_bottom = button->y - AddGameButton::kHeight / 2 - 100;
   if (NetworkManager* nm = NetworkManager::Of(game())) {
-    nm->caller_obj.push_back(grid);
-    nm->caller_obj_return_event.push_back(FbGamesGrid::kShowGameList);
-    nm->ListFacebookGames();
+    nm->ListFacebookGames(grid, FbGamesGrid::kShowGameList);
   }
 }
 

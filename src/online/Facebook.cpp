@@ -19,8 +19,6 @@ using Status = FacebookService::LoginStatus;
 void SendWithoutReply(Game& game, RequestType type) {
   NetworkManager* nm = NetworkManager::Of(game);
   if (!nm) return;
-  nm->caller_obj.push_back(kNoCaller);
-  nm->caller_obj_return_event.push_back(kNoCaller);
   nm->Request(type);
 }
 
@@ -214,9 +212,7 @@ void Facebook::Refresh() {
     if (NetworkManager* nm = NetworkManager::Of(game())) {
       tablesMessageRecived = 0;
       refresh_sent_micros_ = now;
-      nm->caller_obj.push_back(this);
-      nm->caller_obj_return_event.push_back(kHandleGamesListReply);
-      nm->ListFacebookGames();
+      nm->ListFacebookGames(this, kHandleGamesListReply);
     }
   }
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/GameObject.h"
+#include "core/Record.h"
 
 namespace zel {
 

@@ -1,6 +1,7 @@
 #include "online/GraphClient.h"
 
 #include <cctype>
+#include <nlohmann/json.hpp>
 
 #include "platform/services/FacebookService.h"
 

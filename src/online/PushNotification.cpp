@@ -27,8 +27,6 @@ void PushNotification::OnTimer(int n) {
   const Globals& g = globals();
   if (!g.playerName.empty() && !g.googlePlayerId.empty() && g.device_id != "-1") {
     if (NetworkManager* nm = NetworkManager::Of(game())) {
-      nm->caller_obj.push_back(kNoCaller);
-      nm->caller_obj_return_event.push_back(kNoCaller);
       nm->RegisterPushDevice();
       sended_device_id = 1;
       Destroy();

@@ -54,7 +54,7 @@ class Room {
     }
     if (!setup.reconnect.is_null()) {
       g.reconectInternetMode = 1;
-      g.reconectData = setup.reconnect;
+      g.reconectData = std::make_unique<Record>(setup.reconnect);
     }
     t->game().engine.GotoScene("Level");
     t->Frame();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GameRoomFixture.h"
+#include "core/UserPreferences.h"
 #include "game/SentenceSlot.h"
 #include "game/Win_Panel.h"
 
@@ -176,7 +177,7 @@ TEST(ResumeRulesTest, RecordsRebuildTurnMoneyLettersAndFlags) {
     EXPECT_EQ(HiddenLetters(room), c.hidden);
     EXPECT_EQ(ctl.show_spin_button, c.spin);
     EXPECT_EQ(ctl.active_buy_vowel_button, c.buy_vowel);
-    EXPECT_TRUE(room.game().globals.reconectData.is_null()) << "the record is let go";
+    EXPECT_TRUE(room.game().globals.reconectData == nullptr) << "the record is let go";
     EXPECT_EQ(ctl.game_finished, 0);
   }
 }
