@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Record.h"
+#include "engine/Handle.h"
 
 namespace zel {
 
@@ -79,7 +80,8 @@ struct Globals {
   int ignoreGooglePlay = 0;
   int ignoreFacebook = 0;
   int SaveUserProgress = 0;
-  std::vector<Record> FriendsList;
+  // The FriendObject records (their handles), the user's own last.
+  std::vector<Handle<Object>> FriendsList;
   int FriendsLoaded = 0;
 };
 

@@ -10,7 +10,7 @@
 #include <regex>
 #include <sstream>
 
-#include "engine/PictureBytes.h"
+#include "engine/PictureDecode.h"
 #include "engine/Utf8.h"
 
 namespace zel {
@@ -230,10 +230,10 @@ void Assets::Release(const std::string& name) {
 }
 
 bool Assets::AddPicture(const std::string& name, std::string_view bytes) {
-  std::string why;
-  SDL_Surface* surface = DecodePictureBytes(bytes, &why);
+  SDL_Surface* surface = DecodePicture(bytes);
   if (!surface) {
-    log_.Warn("picture " + name + " refused: " + why);
+    log_.Warn("picture " + name + " refused: not a whole PNG or JPEG of 1 to " +
+              std::to_string(kMaxPictureSide) + " pixels a side");
     return false;
   }
   RemovePicture(name);

@@ -236,8 +236,9 @@ void Game_Controller::SetUpSeats() {
   for (const auto& h : players)
     if (Player* p = h.get()) p->InitSeat();
   if (mode == GameMode::FacebookGame)
-    game().log.Info("rebuilding the Facebook game from its moves is not in place yet");
-  StartNextTurn();
+    synchronize_game_with_server();
+  else
+    StartNextTurn();
 }
 
 void Game_Controller::PlaceSeats() {

@@ -7,6 +7,7 @@
 #include "core/GameObject.h"
 #include "core/Record.h"
 #include "game/GameMode.h"
+#include "game/MoveRecord.h"
 #include "game/Player.h"
 #include "game/SeatAction.h"
 
@@ -92,6 +93,17 @@ class Game_Controller : public GameObject {
   Player* Seat(int i) const;
   // players[turn], or nullptr before the first turn.
   Player* SeatOnTurn() const;
+  // --- rebuilding a Facebook game from the record in reconectData ---
+  void synchronize_game_with_server();
+  // The position of this phone's seat (the record's "user_turn"); -1 when there is none.
+  int get_id_player_on_phone() const;
+  // Whose the trailing run of moves is (1 this phone's seat, 0 the others') and the index
+  // of its first move (-1 without moves).
+  std::pair<int, int> get_last_move_player(int phone_seat, const std::vector<MoveRecord>& moves);
+  void sync_moves(int phone_seat, int whose, int first, const std::vector<MoveRecord>& moves);
+  void sync_cash_and_letters(int phone_seat, int whose, int first,
+                             const std::vector<MoveRecord>& moves);
+
   // The listener protocol: `receiveEvent` runs when the sentence is solved.
   void RegisterEventReceiver(Object& listener, std::function<void()> receiveEvent);
 
@@ -116,6 +128,8 @@ class Game_Controller : public GameObject {
   void WheelStopped(Player& seat);
   void ConsonantPicked(Player& seat);
   void OpenHumanButtons();
+  int TurnBefore(int seat_number) const;
+  void ShowGameSolvedHere(const std::vector<MoveRecord>& moves);
   void CloseKeyboards();
   void FreeWheel();
 };

@@ -50,10 +50,11 @@ void Player::InitSeat() {
   zoom_in_scale = current_scale;
   zoom_out_scale = 0.8 * zoom_in_scale;
   if (draw_surface_image == 1) {
+    // The picture's shorter side spans the disc, which is as wide as it is tall.
     double pw, ph;
-    SpriteSizeOr(game(), surface_image_source, kDiscWidth, kDiscWidth, pw, ph);
+    SpriteSizeOr(game(), surface_image_source, kDiscHeight, kDiscHeight, pw, ph);
     double shorter = std::min(pw, ph);
-    picture_scale_ = shorter > 0 ? kDiscWidth / shorter : 1;
+    picture_scale_ = shorter > 0 ? kDiscHeight / shorter : 1;
     MakePictureAvatar();
   }
   current_scale = zoom_out_scale;
@@ -185,9 +186,10 @@ void Player::DrawPicturePortrait(Canvas& canvas) {
     // custom blend modes (the software renderer has none) the cut is made by clipping the
     // picture to the disc one thin band at a time.
     canvas.PushTarget(picture_disc_, px);
+    // The picture's centre on the disc's centre, whatever origin the picture has.
     const SpriteInfo* info = game().assets.Sprite(surface_image_source);
-    const double ox = info ? info->origin_x * picture_scale_ : 0;
-    const double oy = info ? info->origin_y * picture_scale_ : 0;
+    const double ox = info ? r + (info->origin_x - info->width / 2) * picture_scale_ : r;
+    const double oy = info ? r + (info->origin_y - info->height / 2) * picture_scale_ : r;
     const double band = 1 / px;
     for (double top = 0; top < kDiscHeight; top += band) {
       const double mid = std::min(top + band / 2, kDiscHeight) - r;

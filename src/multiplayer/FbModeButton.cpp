@@ -4,7 +4,9 @@
 
 #include "core/Globals.h"
 #include "core/Language.h"
+#include "multiplayer/MultiPlayerMenu.h"
 #include "multiplayer/MultiplayerLayout.h"
+#include "online/Facebook.h"
 
 namespace zel {
 
@@ -19,6 +21,21 @@ void FbModeButton::OnCreate() {
     globals().OpenRoomWithFbGames = 0;
     ChooseFacebookMode();
   }
+}
+
+void FbModeButton::ChooseFacebookMode() {
+  if (Facebook* fb = Facebook::Of(game())) fb->EnsureSignedInFor(this, kOpenFacebookGames);
+}
+
+void FbModeButton::RunCallerEvent(int operation) {
+  if (operation == kOpenFacebookGames) OpenFacebookGames();
+}
+
+void FbModeButton::OpenFacebookGames() {
+  MultiPlayerMenu* m = menu();
+  if (!m) return;
+  m->ShowFacebookGames();
+  HideAll();
 }
 
 void FbModeButton::DrawTexts(Canvas& canvas, double cx, double cy, double s, double a) {

@@ -9,6 +9,7 @@
 #include "engine/Canvas.h"
 #include "engine/Constants.h"
 #include "multiplayer/FriendOnGrid.h"
+#include "online/FriendObject.h"
 #include "online/NetworkManager.h"
 
 namespace zel {
@@ -155,7 +156,11 @@ void InviteFriendsPanel::BuildFriendGrid() {
   grid_ = Handle<ui_GridView>(grid);
   // 4. Every friend but the user's own record, which stands last.
   for (std::size_t i = 0; i < g.FriendsList.size(); ++i) {
-    auto* row = scene().CreateAt<FriendOnGrid>(x, v.y + kListTop, this, g.FriendsList[i],
+    const auto* f = dynamic_cast<const FriendObject*>(g.FriendsList[i].get());
+    if (!f) continue;
+    Record friend_record{
+        {"name", f->name}, {"facebookId", f->facebookId}, {"friendImage", f->friendImage}};
+    auto* row = scene().CreateAt<FriendOnGrid>(x, v.y + kListTop, this, std::move(friend_record),
                                                static_cast<int>(i));
     if (row->FacebookId() == g.facebookId) {
       row->Destroy();

@@ -7,7 +7,10 @@
 #include "core/Utilities.h"
 #include "core/ui/MenuGates.h"
 #include "engine/Canvas.h"
+#include "multiplayer/AddGameButton.h"
+#include "multiplayer/FbGamesGrid.h"
 #include "multiplayer/FbModeButton.h"
+#include "multiplayer/FbModeCaption.h"
 #include "multiplayer/HotseatButton.h"
 #include "multiplayer/HotseatCancelButton.h"
 #include "multiplayer/HotseatConfirm.h"
@@ -199,6 +202,24 @@ void MultiPlayerMenu::ShowHotSeatSetup() {
     if (HotseatPlayer* p = seat.get()) p->InitHotSeatSeat();
   s.CreateAt<HotseatConfirm>(w / 2, y + 650 * globals().scaleUI);
   s.CreateAt<HotseatCancelButton>(w / 2, y + 800 * globals().scaleUI);
+}
+
+void MultiPlayerMenu::ShowFacebookGames() {
+  Scene& s = scene();
+  const View& v = s.view();
+  // The button first: the list reaches down to it.
+  auto* button = s.Create<AddGameButton>();
+  button->y = v.h - 150;
+  auto* caption = s.Create<FbModeCaption>();
+  caption->y = y + 170;
+  for (FbGamesGrid* old : s.All<FbGamesGrid>()) old->Destroy();
+  auto* grid = s.Create<FbGamesGrid>();
+  grid->y = caption->y + 50;
+  grid->panel_top = grid->y;
+  grid->panel_bottom = button->y - AddGameButton::kHeight / 2 - 100;
+  if (NetworkManager* nm = NetworkManager::Of(game())) {
+    nm->ListFacebookGames(grid, FbGamesGrid::kShowGameList);
+  }
 }
 
 void MultiPlayerMenu::StartHotSeatGame() {

@@ -59,6 +59,9 @@ class MultiPlayerMenu : public MenuOverlay,
 
   void ShowModeButtons();
   void ShowHotSeatSetup();
+  // The Facebook games screen: the add-game button, the title and a new games list, which
+  // asks the server for the games.
+  void ShowFacebookGames();
   void StartHotSeatGame();
   // Also the connection popup's way back for the no-internet and server-problem kinds.
   void BackToModeSelection() override;

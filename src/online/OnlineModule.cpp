@@ -2,9 +2,22 @@
 
 #include "core/Game.h"
 #include "core/WorldHelpers.h"
+#include "core/services/PushNotifications.h"
 #include "online/GameServerClient.h"
+#include "online/PushNotification.h"
 
 namespace zel {
+
+namespace {
+
+class PushRegistration : public PushNotifications {
+ public:
+  Object* CreatePushNotification(Game&, Scene& scene) override {
+    return scene.Create<PushNotification>();
+  }
+};
+
+}  // namespace
 
 void RegisterOnlineModule(Game& game) {
   RegisterOnlineModule(game, nullptr);
@@ -21,6 +34,8 @@ void RegisterOnlineModule(Game& game, std::shared_ptr<NickDialog> nick_dialog) {
   game.engine.AddSceneArt("Loading", art);
   game.engine.AddSceneArt("Level", art);
   for (int w = 1; w <= kWorldScenes; ++w) game.engine.AddSceneArt(GetRoomForCurrentWorld(w), art);
+
+  game.SetPushNotifications(std::make_unique<PushRegistration>());
 }
 
 }  // namespace zel

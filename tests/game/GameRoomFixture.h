@@ -26,6 +26,7 @@ struct RoomSetup {
   std::string os = "desktop";
   bool draw = false;
   std::uint64_t seed = 12345;
+  Record reconnect;  // a Facebook game's record; null for the other modes
 };
 
 class Room {
@@ -50,6 +51,10 @@ class Room {
     if (setup.room_id != -1) {
       g.webModeSentence = setup.sentence;
       g.webModeHint = setup.hint;
+    }
+    if (!setup.reconnect.is_null()) {
+      g.reconectInternetMode = 1;
+      g.reconectData = std::make_unique<Record>(setup.reconnect);
     }
     t->game().engine.GotoScene("Level");
     t->Frame();

@@ -152,8 +152,13 @@ TEST_F(GameRoomService, FacebookGamesOfLinkedFriends) {
   EXPECT_EQ(list["rooms"][0]["users"][0]["facebook_id"], "fb1");
   EXPECT_TRUE(
       Client().Rooms(4, {{"google_id", "1"}, {"users", {"fb1", "nobody"}}}).json.contains("error"));
+  // Closing takes the game off the closer's list; the room goes once both have closed it.
   Client().Rooms(6, {{"google_id", "2"}, {"ios", 0}, {"room_id", made.json["room_id"]}});
+  EXPECT_TRUE(Client().Rooms(5, {{"google_id", "2"}, {"ios", 0}}).json["rooms"].empty());
+  EXPECT_EQ(Client().Rooms(5, {{"google_id", "1"}, {"ios", 0}}).json["rooms"].size(), 1u);
+  Client().Rooms(6, {{"google_id", "1"}, {"ios", 0}, {"room_id", made.json["room_id"]}});
   EXPECT_TRUE(Client().Rooms(5, {{"google_id", "1"}, {"ios", 0}}).json["rooms"].empty());
+  EXPECT_FALSE(server.FindRoom(made.json["room_id"].get<int>()));
 }
 
 }  // namespace

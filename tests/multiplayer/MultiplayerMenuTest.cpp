@@ -138,18 +138,13 @@ TEST_F(MenuTest, BackKeySlidesTheMenuOutUnlessAScreenOrASignInTakesIt) {
   EXPECT_EQ(t.SceneName(), "world_1");
 }
 
-TEST_F(MenuTest, ModeButtonsRefusePressesWhileSlidingInAndTheFacebookOneForNow) {
+TEST_F(MenuTest, ModeButtonsRefusePressesWhileSlidingIn) {
   TapOn(t, multi());
   t.Frame(2);
   ASSERT_TRUE(Menu(t)->sliding_in());
   TapOn(t, t.Find<HotseatButton>());
   EXPECT_EQ(t.CountOf<HotseatPlayer>(), 0);
-
   ASSERT_GE(t.RunUntil([&] { return !Menu(t)->sliding_in(); }, 120), 0);
-  const size_t sounds = t.game().audio.started().size();
-  TapOn(t, t.Find<FbModeButton>());
-  t.Frame(30);
-  EXPECT_EQ(SoundsSince(t, sounds).size(), 0u);
   EXPECT_EQ(t.CountOf<MultiplayerModeButton>(), 3);
   for (auto* b : SceneOf(t).All<MultiplayerModeButton>()) EXPECT_FALSE(b->animatingHiding);
 }

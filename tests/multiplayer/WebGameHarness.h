@@ -1,7 +1,9 @@
 #pragma once
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "GameRoomTouches.h"
@@ -10,6 +12,7 @@
 #include "core/ui/MenuGates.h"
 #include "game/ConsonantsKeyboard.h"
 #include "game/LetterUncoverInfoPanel.h"
+#include "game/Wheel.h"
 #include "multiplayer/GameRecord.h"
 #include "multiplayer/WebModeButton.h"
 #include "online/NetworkManager.h"
@@ -48,11 +51,14 @@ class WebGame {
     server.Stop();
   }
 
-  std::unique_ptr<TestGame> Boot(const std::string& id, const std::string& name) {
+  // files_dir: the file area of a device that played before (none: a fresh one).
+  std::unique_ptr<TestGame> Boot(const std::string& id, const std::string& name,
+                                 std::optional<std::filesystem::path> files_dir = std::nullopt) {
     const std::string url = server.BaseUrl();
     TestGame::Options o;
     o.boot = false;
     o.draw = draw_;
+    o.files_dir = files_dir;
     o.wire = [url](Game& g) {
       g.config.build.progress_salt = kWebSalt;
       g.config.build.server_host_pl = url;
@@ -188,6 +194,43 @@ inline std::vector<long long> SeatMoney(TestGame& t) {
     for (std::size_t i = 0; i < c->players.size(); ++i)
       out.push_back(c->Seat(static_cast<int>(i))->currentMoney);
   return out;
+}
+
+// Both devices stand at the same turn with the same money and the same board.
+inline void ExpectAgreement(WebGame& w, int turn) {
+  ASSERT_GE(w.Until(
+                [&] {
+                  return Ctl(*w.a)->turn == turn && Ctl(*w.b)->turn == turn &&
+                         HiddenCells(*w.a) == HiddenCells(*w.b);
+                },
+                30 * 60),
+            0)
+      << "turn " << turn << ": " << Ctl(*w.a)->turn << " / " << Ctl(*w.b)->turn << " "
+      << HiddenCells(*w.a) << " " << HiddenCells(*w.b);
+  EXPECT_EQ(SeatMoney(*w.a), SeatMoney(*w.b));
+}
+
+// The player on turn spins by touch and, when a consonant is due, taps `pick` (or the first
+// hidden consonant when pick is ""). True when the turn goes on after it.
+inline bool SpinAndPick(WebGame& w, TestGame& t, const std::string& pick) {
+  w.TapOn(t, WhenShown<Spin_Button>(t));
+  FlickWheel(t);
+  const int turn = Ctl(t)->turn;
+  EXPECT_GE(w.Until([&] { return !t.Find<Wheel>() || !t.Find<Wheel>()->active(); }, 30 * 60), 0);
+  w.Until([&] { return t.Find<ConsonantsKeyboard>() || Ctl(t)->turn != turn; }, 120);
+  ConsonantsKeyboard* kb = t.Find<ConsonantsKeyboard>();
+  if (!kb) return false;
+  EXPECT_GE(w.Until([&] { return !kb->animatingKeyboardSlideIn; }, 120), 0);
+  const std::string letter =
+      pick.empty() ? Ctl(t)->senetencePanel.get()->notGuessedConsonants.front() : pick;
+  for (ConsonantPanel* key : SceneOf(t).All<ConsonantPanel>())
+    if (key->character == letter) {
+      w.Tap(t, key->x + key->key_w / 2, key->y + key->key_h / 2);
+      break;
+    }
+  // The letter report comes and goes; a miss passes the turn.
+  w.Until([&] { return Ctl(t)->turn != turn || t.Find<Solve_Button>(); }, 30 * 60);
+  return Ctl(t)->turn == turn;
 }
 
 }  // namespace zel::test

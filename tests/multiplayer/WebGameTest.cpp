@@ -23,43 +23,6 @@ TestGame& OnTurn(WebGame& w) {
   return Ctl(*w.a)->turn == 0 ? *w.a : *w.b;
 }
 
-// Both devices stand at the same turn with the same money and the same board.
-void ExpectAgreement(WebGame& w, int turn) {
-  ASSERT_GE(w.Until(
-                [&] {
-                  return Ctl(*w.a)->turn == turn && Ctl(*w.b)->turn == turn &&
-                         HiddenCells(*w.a) == HiddenCells(*w.b);
-                },
-                30 * 60),
-            0)
-      << "turn " << turn << ": " << Ctl(*w.a)->turn << " / " << Ctl(*w.b)->turn << " "
-      << HiddenCells(*w.a) << " " << HiddenCells(*w.b);
-  EXPECT_EQ(SeatMoney(*w.a), SeatMoney(*w.b));
-}
-
-// The player on turn spins by touch and, when a consonant is due, taps `pick` (or the first
-// hidden consonant when pick is ""). True when the turn goes on after it.
-bool SpinAndPick(WebGame& w, TestGame& t, const std::string& pick) {
-  w.TapOn(t, WhenShown<Spin_Button>(t));
-  FlickWheel(t);
-  const int turn = Ctl(t)->turn;
-  EXPECT_GE(w.Until([&] { return !t.Find<Wheel>() || !t.Find<Wheel>()->active(); }, 30 * 60), 0);
-  w.Until([&] { return t.Find<ConsonantsKeyboard>() || Ctl(t)->turn != turn; }, 120);
-  ConsonantsKeyboard* kb = t.Find<ConsonantsKeyboard>();
-  if (!kb) return false;
-  EXPECT_GE(w.Until([&] { return !kb->animatingKeyboardSlideIn; }, 120), 0);
-  const std::string letter =
-      pick.empty() ? Ctl(t)->senetencePanel.get()->notGuessedConsonants.front() : pick;
-  for (ConsonantPanel* key : SceneOf(t).All<ConsonantPanel>())
-    if (key->character == letter) {
-      w.Tap(t, key->x + key->key_w / 2, key->y + key->key_h / 2);
-      break;
-    }
-  // The letter report comes and goes; a miss passes the turn.
-  w.Until([&] { return Ctl(t)->turn != turn || t.Find<Solve_Button>(); }, 30 * 60);
-  return Ctl(t)->turn == turn;
-}
-
 void Solve(WebGame& w, TestGame& t) {
   w.TapOn(t, WhenShown<Solve_Button>(t));
   TypeSolution(

@@ -8,6 +8,7 @@
 #include "core/ui/ui_GridView.h"
 #include "multiplayer/FriendOnGrid.h"
 #include "multiplayer/InviteFriendsPanel.h"
+#include "online/FriendObject.h"
 
 namespace zel::test {
 namespace {
@@ -36,13 +37,17 @@ struct Invite {
     Globals& gl = g.game().globals;
     gl.facebookId = "900";
     // The friends in the order of the friends answer, the user's own record last.
-    for (auto [name, id] :
-         std::initializer_list<std::pair<const char*, nlohmann::json>>{{"Anna Nowak", "101"},
-                                                                       {"Bartek Zieliński", 102},
-                                                                       {"Celina Wójcik", "103"},
-                                                                       {"Dawid Lis", "104"},
-                                                                       {"Ja Sam", "900"}})
-      gl.FriendsList.push_back({{"name", name}, {"facebookId", id}});
+    for (auto [name, id] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"Anna Nowak", "101"},
+             {"Bartek Zieliński", "102"},
+             {"Celina Wójcik", "103"},
+             {"Dawid Lis", "104"},
+             {"Ja Sam", "900"}}) {
+      auto* f = g.game().engine.scene().Create<FriendObject>();
+      f->name = name;
+      f->facebookId = id;
+      gl.FriendsList.emplace_back(f);
+    }
     gl.FriendsLoaded = 1;
     InviteFriendsPanel::Open(g.game());
     g.Step(40);

@@ -65,18 +65,26 @@ TEST(ScriptedSignInTest, AnswersArriveOnlyAtDeliverInCallOrder) {
   EXPECT_EQ(sign_in.sign_in_calls, 7);
 }
 
-TEST(ScriptedFacebookTest, LoginWaitsAndLogoutForgetsTheUser) {
+TEST(ScriptedFacebookTest, StatusFollowsTheScriptAndTheLastOneStays) {
+  using S = FacebookService::LoginStatus;
   ScriptedFacebook facebook;
-  std::optional<std::string> got;
-  facebook.Login([&](bool ok, std::string id) { got = ok ? std::move(id) : "failed"; });
-  EXPECT_EQ(facebook.Deliver(), 0) << "no answer scripted yet: the login keeps waiting";
-  facebook.answers.push_back(ScriptedFacebook::Answer::Succeed("fb-77"));
-  EXPECT_EQ(facebook.Deliver(), 1);
-  EXPECT_EQ(got, "fb-77");
-  EXPECT_EQ(facebook.UserId(), "fb-77");
-  facebook.Logout();
-  EXPECT_FALSE(facebook.IsLoggedIn());
+  facebook.user_id = "77";
+  EXPECT_EQ(facebook.Status(), S::Idle) << "no login asked yet";
+  facebook.statuses = {S::Processing, S::Authorised};
+  facebook.LogIn({"public_profile"});
+  EXPECT_EQ(facebook.Status(), S::Processing);
   EXPECT_EQ(facebook.UserId(), "");
+  EXPECT_EQ(facebook.Status(), S::Authorised);
+  EXPECT_EQ(facebook.Status(), S::Authorised);
+  EXPECT_EQ(facebook.UserId(), "77");
+  EXPECT_FALSE(facebook.AccessToken().empty());
+  facebook.Logout();
+  EXPECT_EQ(facebook.UserId(), "");
+  EXPECT_EQ(facebook.AccessToken(), "");
+  facebook.statuses = {S::Failed};
+  facebook.LogIn({});
+  EXPECT_EQ(facebook.Status(), S::Failed);
+  EXPECT_EQ(facebook.Status(), S::Idle) << "a failed login closes the dialog";
 }
 
 TEST(TextEntryTest, DesktopAnswersOnceAndMayBeReopenedFromTheCallback) {

@@ -16,6 +16,7 @@ struct RoomSeat {
   nlohmann::json avatar = 0;
   std::string facebook_id;
   int connected = 1;
+  int closed = 0;  // a Facebook game this player has closed (solved, or timed out)
 };
 
 // A game room as the server keeps it: the seats, the sentence, every stored move and whose

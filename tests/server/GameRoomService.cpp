@@ -1,5 +1,6 @@
 // The game-room service of the loopback server: web rooms filled by joining players, their
 // moves, leaving, and the Facebook games of friends.
+#include <algorithm>
 #include <fstream>
 
 #include "server/GameServer.h"
@@ -64,6 +65,23 @@ std::optional<GameRoom> GameServer::FindRoom(int room_id) {
   auto it = rooms_.find(room_id);
   if (it == rooms_.end()) return std::nullopt;
   return it->second;
+}
+
+void GameServer::AdvanceClock(std::chrono::seconds by) {
+  std::lock_guard<std::mutex> lock(mu_);
+  for (auto& [id, room] : rooms_) {
+    room.created -= by;
+    room.turn_began -= by;
+  }
+}
+
+// A Facebook player whose day ran out has lost the game: the seat shows as gone.
+void GameServer::TimeOutIfTheTurnRanOut(GameRoom& room) {
+  if (!room.facebook || !room.start || room.finished ||
+      GameRoom::clock::now() - room.turn_began < std::chrono::seconds(room.turn_seconds))
+    return;
+  if (room.turn >= 0 && room.turn < static_cast<int>(room.seats.size()))
+    room.seats[static_cast<std::size_t>(room.turn)].connected = 0;
 }
 
 std::vector<int> GameServer::RoomIds() {
@@ -178,6 +196,7 @@ void GameServer::AddGameRoomService() {
     const int seat = seat_in(s, b, room);
     if (seat == -2) return {{"result", -1}};
     s.FillIfWaitedLongEnough(*room);
+    s.TimeOutIfTheTurnRanOut(*room);
     return room->Record(seat, ScrambleForTransport(room->sentence));
   };
   // 3: leave a room. The seat stays, marked as gone; a room nobody is left in closes.
@@ -234,9 +253,11 @@ void GameServer::AddGameRoomService() {
     const std::string id = Text(b, "google_id");
     if (id.empty()) return ErrorReply();
     json rooms = json::array();
-    for (const auto& [rid, room] : s.rooms_) {
+    for (auto& [rid, room] : s.rooms_) {
+      s.TimeOutIfTheTurnRanOut(room);
       const int seat = room.SeatOf(id, Ios(b));
-      if (room.facebook && room.folder == rec.folder && seat >= 0)
+      if (room.facebook && room.folder == rec.folder && seat >= 0 &&
+          room.seats[static_cast<std::size_t>(seat)].closed == 0)
         rooms.push_back(room.Record(seat, ScrambleForTransport(room.sentence)));
     }
     return {{"rooms", rooms}};
@@ -244,7 +265,14 @@ void GameServer::AddGameRoomService() {
   // 6: close a game the asker sits in (solved, or timed out).
   routes_[{kRooms, 6}] = [seat_in](GameServer& s, const json& b, Received&) -> json {
     GameRoom* room = nullptr;
-    if (seat_in(s, b, room) >= 0) s.rooms_.erase(room->id);
+    const int seat = seat_in(s, b, room);
+    if (seat < 0) return {{"result", 0}};
+    // A Facebook game goes only once every player has closed it: the others still read
+    // its last moves from it.
+    room->seats[static_cast<std::size_t>(seat)].closed = 1;
+    const bool all_closed = std::all_of(room->seats.begin(), room->seats.end(),
+                                        [](const RoomSeat& st) { return st.closed == 1; });
+    if (!room->facebook || all_closed) s.rooms_.erase(room->id);
     return {{"result", 0}};
   };
 }

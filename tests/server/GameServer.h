@@ -129,6 +129,8 @@ class GameServer {
   // Rooms draw their sentence from the game's data files under this folder.
   void SetSentenceData(std::filesystem::path data_dir);
   std::optional<GameRoom> FindRoom(int room_id);
+  // Time passes for every room at once (a Facebook game's turn lasts a day).
+  void AdvanceClock(std::chrono::seconds by);
   std::vector<int> RoomIds();
 
   std::vector<Received> Requests();
@@ -148,6 +150,7 @@ class GameServer {
   Account* AccountOf(const Received& rec, const nlohmann::json& body);
   void ChooseSentence(GameRoom& room);
   void FillIfWaitedLongEnough(GameRoom& room);
+  void TimeOutIfTheTurnRanOut(GameRoom& room);
   bool TakeFault(const std::string& service, int code, Fault& out);
 
   std::string salt_;

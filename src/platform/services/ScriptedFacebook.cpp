@@ -2,38 +2,26 @@
 
 namespace zel {
 
-void ScriptedFacebook::Login(Done done) {
+void ScriptedFacebook::LogIn(const std::vector<std::string>& asked) {
   ++login_calls;
-  waiting_.push_back(std::move(done));
+  permissions = asked;
+  dialog_open_ = true;
 }
 
-void ScriptedFacebook::Logout() {
-  ++logout_calls;
-  logged_in = false;
-  user_id.clear();
-}
-
-int ScriptedFacebook::Deliver() {
-  std::vector<Done> now;
-  now.swap(waiting_);
-  int ran = 0;
-  std::size_t i = 0;
-  for (; i < now.size() && !answers.empty(); ++i) {
-    Answer answer = std::move(answers.front());
-    answers.pop_front();
-    if (answer.kind == Answer::Kind::Never) continue;
-    const bool ok = answer.kind == Answer::Kind::Succeed;
-    if (ok) {
-      logged_in = true;
-      user_id = answer.user_id;
-    }
-    if (now[i]) now[i](ok, ok ? std::move(answer.user_id) : std::string());
-    ++ran;
+FacebookService::LoginStatus ScriptedFacebook::Status() {
+  ++status_reads;
+  if (logged_in) return LoginStatus::Authorised;
+  if (!dialog_open_) return LoginStatus::Idle;
+  LoginStatus s = statuses.empty() ? LoginStatus::Processing : statuses.front();
+  if (statuses.size() > 1) statuses.pop_front();
+  if (s == LoginStatus::Authorised) {
+    logged_in = true;
+    dialog_open_ = false;
+  } else if (s == LoginStatus::Failed) {
+    dialog_open_ = false;
+    statuses.clear();
   }
-  waiting_.insert(waiting_.begin(),
-                  std::make_move_iterator(now.begin() + static_cast<std::ptrdiff_t>(i)),
-                  std::make_move_iterator(now.end()));
-  return ran;
+  return s;
 }
 
 }  // namespace zel

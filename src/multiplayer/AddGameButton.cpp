@@ -1,0 +1,80 @@
+#include "multiplayer/AddGameButton.h"
+
+#include "core/Fonts.h"
+#include "core/Language.h"
+#include "core/Utilities.h"
+#include "engine/Canvas.h"
+#include "game/GameRoomLayout.h"
+
+namespace zel {
+
+double SlideTowards(double x, double final_x) {
+  const double left = x - final_x;
+  if (left <= 0) return final_x;
+  const double step = left > AddGameButton::kSlowing
+                          ? AddGameButton::slideInSpeed
+                          : AddGameButton::slideInSpeed * left / AddGameButton::kSlowing + 0.1;
+  return x - step < final_x ? final_x : x - step;
+}
+
+void AddGameButton::OnCreate() {
+  MenuScreenPart::OnCreate();
+  finalPosX = scene().view().w / 2;
+  x = 1.5 * scene().view().w;
+  SetHitBox(-kWidth / 2, -kHeight / 2, kWidth / 2, kHeight / 2);
+}
+
+void AddGameButton::OnStep() {
+  if (!animatingFadeOut) x = SlideTowards(x, finalPosX);
+  MenuScreenPart::OnStep();
+}
+
+void AddGameButton::SetFull(bool is_full) {
+  full = is_full;
+  steeringEnabled = is_full ? 0 : 1;
+  if (is_full) isPressed = 0;
+}
+
+void AddGameButton::OnPress(double, double) {
+  if (!MenuInputOpen() || steeringEnabled != 1) return;
+  isPressed = 1;
+}
+
+void AddGameButton::OnLeave() {
+  isPressed = 0;
+}
+
+void AddGameButton::OnRelease(double, double) {
+  if (isPressed != 1) return;
+  isPressed = 0;
+  PlaySound(game(), "ClickSound", 0);
+  OpenInvitePanel();
+}
+
+void AddGameButton::OpenInvitePanel() {
+  game().log.Info("the invite-friends panel is not in place yet");
+}
+
+void AddGameButton::OnDraw(Canvas& canvas) {
+  if (fadingAlpha <= 0) return;
+  const double cy = SceneY();
+  const Color face = full ? Color::Rgb(120, 130, 150) : Color::Rgb(60, 170, 80);
+  FillRoundRect(canvas, x - kWidth / 2, cy - kHeight / 2, x + kWidth / 2, cy + kHeight / 2, 30,
+                Color::White(), fadingAlpha);
+  FillRoundRect(canvas, x - kWidth / 2 + 6, cy - kHeight / 2 + 6, x + kWidth / 2 - 6,
+                cy + kHeight / 2 - 6, 26, face, fadingAlpha);
+  if (isPressed)
+    FillRoundRect(canvas, x - kWidth / 2 + 6, cy - kHeight / 2 + 6, x + kWidth / 2 - 6,
+                  cy + kHeight / 2 - 6, 26, face, 0.25 * fadingAlpha);
+  TextStyle text;
+  text.font = kFontText;
+  text.halign = HAlign::Center;
+  text.valign = VAlign::Middle;
+  text.alpha = fadingAlpha;
+  text.color = Color::Rgb(222, 242, 255);
+  const std::string label = GetString(game(), "facebook_add_game_button");
+  text.xscale = text.yscale = BestFitSingleLine(game(), label, kFontText, 450, 1, 0.6);
+  canvas.DrawText(text, label, x, cy);
+}
+
+}  // namespace zel

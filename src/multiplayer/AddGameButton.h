@@ -1,0 +1,34 @@
+#pragma once
+#include "multiplayer/MenuScreenPart.h"
+
+namespace zel {
+
+// The add-game button under the Facebook games list. It slides in from the right; with a
+// full list (15 games) it shows its full look and takes no presses. A release on it opens
+// the invite panel, which later work adds; until then the release only clicks.
+class AddGameButton : public MenuScreenPart {
+ public:
+  static constexpr double kWidth = 450, kHeight = 110;
+  static constexpr double slideInSpeed = 50, kSlowing = 150;
+
+  int steeringEnabled = 1;
+  int isPressed = 0;
+  bool full = false;
+  double finalPosX = 0;
+
+  void OnCreate() override;
+  void OnStep() override;
+  void OnDraw(Canvas& canvas) override;
+  void OnPress(double px, double py) override;
+  void OnLeave() override;
+  void OnRelease(double px, double py) override;
+
+  void SetFull(bool is_full);
+  void OpenInvitePanel();
+};
+
+// One slide-in step of the screen's title and button towards final_x: 50 a frame,
+// slowing within 150.
+double SlideTowards(double x, double final_x);
+
+}  // namespace zel

@@ -1,0 +1,39 @@
+#pragma once
+#include "core/ui/MenuOverlay.h"
+
+namespace zel {
+
+// Tells the player that their time in a Facebook game ran out (the game is closed on the
+// server). It keeps the menu shut until its button is released.
+class TimeOutPopUp : public MenuOverlay {
+ public:
+  static constexpr double kFadeStep = 0.06;  // per frame
+  static constexpr double kWidth = 440, kHeight = 330;
+
+  double fadingAlpha = 0;
+  bool animatingFadeOut = false;
+  int character = 1;  // which of the two character pictures
+
+  TimeOutPopUp() : MenuOverlay(MenuOverlayKind::TimeOutPopUp) {}
+
+  void OnCreate() override;
+  void OnStep() override;
+  void OnDraw(Canvas& canvas) override;
+  void SetUpTimeOutPopUp();
+  void CloseTimeOutPopUp();
+};
+
+// The popup's OK button: a press at any time, a release on it closes the popup.
+class TimeOutOkButton : public GameObject {
+ public:
+  static constexpr double kWidth = 200, kHeight = 80;
+  int isPressed = 0;
+
+  void OnCreate() override;
+  void OnDraw(Canvas& canvas) override;
+  void OnPress(double px, double py) override;
+  void OnLeave() override;
+  void OnRelease(double px, double py) override;
+};
+
+}  // namespace zel
