@@ -5,6 +5,7 @@
 #include "core/Utilities.h"
 #include "engine/Canvas.h"
 #include "game/GameRoomLayout.h"
+#include "multiplayer/InviteFriendsPanel.h"
 
 namespace zel {
 
@@ -52,7 +53,7 @@ void AddGameButton::OnRelease(double, double) {
 }
 
 void AddGameButton::OpenInvitePanel() {
-  game().log.Info("the invite-friends panel is not in place yet");
+  InviteFriendsPanel::Open(game());
 }
 
 void AddGameButton::OnDraw(Canvas& canvas) {

@@ -8,6 +8,7 @@
 #include "core/ui/ui_GridView.h"
 #include "engine/Canvas.h"
 #include "engine/Constants.h"
+#include "multiplayer/FbGamesGrid.h"
 #include "multiplayer/FriendOnGrid.h"
 #include "online/FriendObject.h"
 #include "online/NetworkManager.h"
@@ -229,8 +230,13 @@ void InviteFriendsPanel::StartGameWithFriends() {
   // 3.
   fading_out = true;
   PlaySound(game(), "ClickSound", 0);
-  // 4. No games list exists to be told: the request goes without a reply.
-  if (NetworkManager* nm = NetworkManager::Of(game())) nm->CreateFacebookGame();
+  // 4. An open games list refreshes on the reply, so the new game shows up at once.
+  NetworkManager* nm = NetworkManager::Of(game());
+  if (!nm) return;
+  if (FbGamesGrid* list = scene().First<FbGamesGrid>())
+    nm->CreateFacebookGame(list, FbGamesGrid::kHandleCreateGameReply);
+  else
+    nm->CreateFacebookGame();
 }
 
 void InviteFriendsPanel::CloseInvitePanel() {

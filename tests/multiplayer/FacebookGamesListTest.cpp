@@ -6,6 +6,7 @@
 #include "multiplayer/FbModeButton.h"
 #include "multiplayer/GameRecord.h"
 #include "multiplayer/GamesListOrder.h"
+#include "multiplayer/InviteFriendsPanel.h"
 #include "multiplayer/TimeOutPopUp.h"
 #include "online/Facebook.h"
 #include "worldmap/Top_Panel_Tab.h"
@@ -163,14 +164,16 @@ TEST(FacebookGamesListTest, FifteenGamesFillTheListAndFourteenFreeTheAddButton) 
   EXPECT_TRUE(add->full);
   ASSERT_GE(d.Until([&] { return add->x == add->finalPosX; }, 120), 0);
   d.TapOn(d.t(), add);
-  EXPECT_EQ(d.t().game().log.CountContaining("invite-friends panel"), 0) << "a full list";
+  d.Step(2);
+  EXPECT_EQ(d.t().CountOf<InviteFriendsPanel>(), 0) << "a full list";
   games.pop_back();
   d.Serve(List(games));
   d.Refresh();
   EXPECT_FALSE(add->full);
   EXPECT_EQ(add->steeringEnabled, 1);
   d.TapOn(d.t(), add);
-  EXPECT_EQ(d.t().game().log.CountContaining("invite-friends panel"), 1);
+  d.Step(2);
+  EXPECT_EQ(d.t().CountOf<InviteFriendsPanel>(), 1);
 }
 
 TEST(FacebookGamesListTest, ATimedOutGameIsClosedWithItsPopupInsteadOfOpening) {

@@ -5,10 +5,14 @@
 #include "WebGameHarness.h"
 #include "game/LevelBackButton.h"
 #include "game/Player_Network.h"
+#include "multiplayer/AddGameButton.h"
 #include "multiplayer/FbGamesGrid.h"
 #include "multiplayer/FbModeButton.h"
+#include "multiplayer/FriendOnGrid.h"
+#include "multiplayer/InviteFriendsPanel.h"
 #include "multiplayer/TimeOutPopUp.h"
 #include "online/Facebook.h"
+#include "online/FriendObject.h"
 #include "worldmap/Top_Panel_Tab.h"
 
 namespace zel::test {
@@ -166,6 +170,55 @@ TEST(FacebookGame, BothOpenItFromTheirListsAndAReopenedTurnMatchesTheOneLeft) {
   EXPECT_NE(mover.Find<Win_Panel>(), nullptr);
   const std::vector<long long> ids = MoveIds(w.server, room);
   for (std::size_t i = 0; i < ids.size(); ++i) EXPECT_EQ(ids[i], static_cast<long long>(i) + 1);
+}
+
+// A new game started from the list: the add-game button opens the invite panel, the friend
+// chosen there and the user go to the server, and the list shows the new game at once, on
+// both devices once the other's list refreshes.
+TEST(FacebookGame, TheAddGameButtonInvitesAFriendAndTheNewGameJoinsBothLists) {
+  FacebookDuo w;
+  // Beata as the friends answer would give her, Adam's own record last.
+  for (auto [name, id] : {std::pair{"Beata Nowak", "5002"}, std::pair{"Adam Lis", "5001"}}) {
+    auto* f = SceneOf(*w.a).Create<FriendObject>();
+    f->name = name;
+    f->facebookId = id;
+    w.a->globals().FriendsList.emplace_back(f);
+  }
+  w.a->globals().FriendsLoaded = 1;
+  Facebook::Of(w.a->game())->is_logged_in = 1;  // the list refreshes for a signed-in player
+  w.OpenList(*w.a);
+  ASSERT_EQ(w.ReadyList(*w.a)->gridElements.size(), 0u);
+
+  w.TapOn(*w.a, w.a->Find<AddGameButton>());
+  InviteFriendsPanel* panel = nullptr;
+  ASSERT_GE(w.Until(
+                [&] {
+                  panel = w.a->Find<InviteFriendsPanel>();
+                  return panel && !panel->Fading() && panel->Rows().size() == 1;
+                },
+                120),
+            0);
+  FriendOnGrid* beata = panel->Rows()[0];
+  w.Tap(*w.a, beata->x - 300, beata->y + 50);
+  w.Step(40);  // the row's flip and the start button's grey look fading
+  w.TapOn(*w.a, w.a->Find<InviteFriendsButton>());
+
+  ASSERT_GE(w.Until([&] { return w.server.CountOf(kRooms, 4) == 1; }, 120), 0);
+  EXPECT_EQ(w.server.RequestsFor(kRooms, 4)[0].json["users"], json::parse(R"(["5001","5002"])"));
+  ASSERT_GE(w.Until(
+                [&] {
+                  FbGamesGrid* list = w.ReadyList(*w.a);
+                  return list && list->gridElements.size() == 1 && !w.a->Find<InviteFriendsPanel>();
+                },
+                600),
+            0)
+      << "the create reply refreshes the open list";
+  const int room = w.ReadyList(*w.a)->gridElements[0]->roomId;
+  EXPECT_GT(room, 0);
+
+  w.OpenList(*w.b);
+  w.Refresh(*w.b);
+  EXPECT_NE(w.Row(*w.b, room), nullptr);
 }
 
 // A turn lasts a day on the server's clock: the list counts it down, and a player whose day
