@@ -18,7 +18,7 @@ class Logger;
 class GraphClient {
  public:
   // A downloaded picture larger than this is refused (the game asks for 200 px squares).
-  static constexpr std::size_t kMaxPictureBytes = 512 * 1024;
+  static constexpr std::size_t kMaxPictureBytes = std::size_t{512} * 1024;
 
   explicit GraphClient(Logger& log) : http_(log) {}
 

@@ -172,7 +172,7 @@ TEST(ResumeRulesTest, RecordsRebuildTurnMoneyLettersAndFlags) {
     EXPECT_EQ(ctl.turn, c.want_turn);
     EXPECT_EQ(room.game().globals.InternetMoveId, c.want_move_id);
     std::vector<long long> want = c.want_money;
-    want[0] -= c.vowels_bought * ctl.vowel_price;
+    want[0] -= static_cast<long long>(c.vowels_bought) * ctl.vowel_price;
     EXPECT_EQ((std::vector<long long>{room.seat(0).currentMoney, room.seat(1).currentMoney}), want);
     EXPECT_EQ(HiddenLetters(room), c.hidden);
     EXPECT_EQ(ctl.show_spin_button, c.spin);

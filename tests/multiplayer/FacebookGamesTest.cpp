@@ -158,7 +158,7 @@ TEST(FacebookGame, BothOpenItFromTheirListsAndAReopenedTurnMatchesTheOneLeft) {
   // The game goes on from there: the mover solves, and both devices end it.
   w.TapOn(mover, WhenShown<Solve_Button>(mover));
   TypeSolution(
-      mover, [&](std::function<bool()> pred, int max) { return w.Until(pred, max); },
+      mover, [&](const std::function<bool()>& pred, int max) { return w.Until(pred, max); },
       [&](double x, double y) { w.Tap(mover, x, y); });
   ASSERT_GE(w.Until([&] { return Ctl(*w.a)->game_finished == 1 && Ctl(*w.b)->game_finished == 1; },
                     30 * 60),
@@ -304,7 +304,7 @@ TEST(FacebookGame, ADeviceStoppedBeforeItsMoveWasAnsweredReopensWithNothingLostO
     EXPECT_EQ(Ctl(*w.a)->show_spin_button, 0);
     w.TapOn(*w.a, WhenShown<Solve_Button>(*w.a));
     TypeSolution(
-        *w.a, [&](std::function<bool()> pred, int max) { return w.Until(pred, max); },
+        *w.a, [&](const std::function<bool()>& pred, int max) { return w.Until(pred, max); },
         [&](double x, double y) { w.Tap(*w.a, x, y); });
     ASSERT_GE(
         w.Until([&] { return Ctl(*w.a)->game_finished == 1 && Ctl(*w.b)->game_finished == 1; },

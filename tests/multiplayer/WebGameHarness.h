@@ -58,7 +58,7 @@ class WebGame {
     TestGame::Options o;
     o.boot = false;
     o.draw = draw_;
-    o.files_dir = files_dir;
+    o.files_dir = std::move(files_dir);
     o.wire = [url](Game& g) {
       g.config.build.progress_salt = kWebSalt;
       g.config.build.server_host_pl = url;

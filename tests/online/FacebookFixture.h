@@ -18,8 +18,8 @@ class FacebookPhone {
  public:
   static constexpr const char* kMe = "5001";
 
-  explicit FacebookPhone(std::function<void(FacebookGraph&)> graph_setup = nullptr,
-                         std::function<void(ScriptedFacebook&)> login_setup = nullptr) {
+  explicit FacebookPhone(const std::function<void(FacebookGraph&)>& graph_setup = nullptr,
+                         const std::function<void(ScriptedFacebook&)>& login_setup = nullptr) {
     graph.PutUser(kMe, {.name = "Adam Nowak", .picture = QuadrantPng(200)});
     graph.SignIn("token-5001", kMe);
     if (graph_setup) graph_setup(graph);

@@ -37,12 +37,12 @@ struct Invite {
     Globals& gl = g.game().globals;
     gl.facebookId = "900";
     // The friends in the order of the friends answer, the user's own record last.
-    for (auto [name, id] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"Anna Nowak", "101"},
-             {"Bartek Zieliński", "102"},
-             {"Celina Wójcik", "103"},
-             {"Dawid Lis", "104"},
-             {"Ja Sam", "900"}}) {
+    for (auto [name, id] :
+         std::initializer_list<std::pair<const char*, const char*>>{{"Anna Nowak", "101"},
+                                                                    {"Bartek Zieliński", "102"},
+                                                                    {"Celina Wójcik", "103"},
+                                                                    {"Dawid Lis", "104"},
+                                                                    {"Ja Sam", "900"}}) {
       auto* f = g.game().engine.scene().Create<FriendObject>();
       f->name = name;
       f->facebookId = id;
