@@ -1,6 +1,8 @@
 #include "multiplayer/FbGamesGrid.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <set>
 
 #include "core/Analytics.h"
@@ -183,7 +185,95 @@ void FbGamesGrid::OnTimer(int n) {
   }
 }
 
+bool FbGamesGrid::InPanel(double py) const {
+  const double vy = scene().view().y;
+  return py >= panel_top + vy && py <= panel_bottom + vy;
+}
+
+void FbGamesGrid::OnGlobalPress(double, double py) {
+  if (objectReady != 1 || gridElements.empty() || shortGrid == 1 || steeringEnabled != 1 ||
+      !MenuInputOpen() || !InPanel(py))
+    return;
+  dragging = true;
+  last_pointer_y_ = py;
+  release_speed = 0;
+  std::fill(std::begin(moves_), std::end(moves_), 0.0);
+  still_frames_ = 0;
+}
+
+void FbGamesGrid::MoveRows(double dy) {
+  for (const auto& h : gridElements)
+    if (FbGamesGridObject* row = h.get()) row->y += dy;
+}
+
+void FbGamesGrid::Drag() {
+  const Engine& e = engine();
+  if (!e.pointer_down() || !InPanel(e.pointer_y())) {
+    dragging = false;  // released, or the finger left the panel: the list glides on
+    return;
+  }
+  const double dy = e.pointer_y() - last_pointer_y_;
+  last_pointer_y_ = e.pointer_y();
+  if (dy != 0) {
+    moves_[next_move_] = dy;
+    next_move_ = (next_move_ + 1) % 3;
+    double sum = 0;
+    int n = 0;
+    for (double m : moves_)
+      if (m != 0) {
+        sum += m;
+        ++n;
+      }
+    release_speed = n > 0 ? sum / n : 0;
+    still_frames_ = 0;
+    MoveRows(dy * rubber);
+  } else if (++still_frames_ > kStillFrames) {
+    // A finger that rests lets go without a throw.
+    std::fill(std::begin(moves_), std::end(moves_), 0.0);
+    release_speed = 0;
+    still_frames_ = 0;
+  }
+}
+
+void FbGamesGrid::SnapBack(double past_top, double past_bottom) {
+  // The step shrinks with the distance left; the last half pixel is closed at once, so the
+  // list comes to rest exactly at its end.
+  const FbGamesGridObject* first = gridElements.front().get();
+  auto step = [this](double left) {
+    return left < kRestSlop ? left : std::min(kSnapStep * (1 - rubber), left);
+  };
+  if (past_top > 0) {
+    MoveRows(-step(past_top));
+  } else if (past_bottom > 0 && first && first->y < panel_top) {
+    MoveRows(step(std::min(past_bottom, panel_top - first->y)));
+  }
+}
+
+void FbGamesGrid::Scroll() {
+  if (objectReady != 1 || gridElements.empty()) return;
+  const FbGamesGridObject* first = gridElements.front().get();
+  const FbGamesGridObject* last = gridElements.back().get();
+  if (!first || !last) return;
+  const double past_top = first->y - panel_top;
+  const double past_bottom = panel_bottom - (last->y + FbGamesGridObject::kRowHeight);
+  if (past_top > 0)
+    rubber = std::max(0.0, (kStretch - past_top) / kStretch);
+  else if (past_bottom > 0)
+    rubber = std::max(0.0, (kStretch - past_bottom) / kStretch);
+  if (dragging) {
+    Drag();
+    return;
+  }
+  if (release_speed != 0) {
+    release_speed *= kGlide;
+    if (std::abs(release_speed) < 0.01) release_speed = 0;
+    MoveRows(release_speed * rubber);
+  }
+  SnapBack(past_top, past_bottom);
+}
+
 void FbGamesGrid::OnStep() {
+  if (!sliding_in) Scroll();
   if (sliding_in) {
     double step = kSlideStep;
     if (x < kSlowing) step = kSlideStep * (x / kSlowing) + 0.1;

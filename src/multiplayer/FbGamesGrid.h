@@ -21,6 +21,10 @@ class FbGamesGrid : public MenuScreenPart, public ReplyReceiver, public Facebook
   static constexpr double kMatchFirstSeconds = 0.01, kMatchAgainSeconds = 0.1;
   static constexpr double kSpinnerSeconds = 1;
   static constexpr int kFullList = 15;
+  // Scrolling: how far past an end the list stretches, the glide's slowing per frame, the
+  // snap-back step and how many still frames forget a drag's speed.
+  static constexpr double kStretch = 180, kGlide = 0.85, kSnapStep = 20, kRestSlop = 0.5;
+  static constexpr int kStillFrames = 5;
 
   std::vector<Handle<FbGamesGridObject>> gridElements;
   Record http_data_list = Record::array();  // the list replies the rows came from
@@ -30,12 +34,16 @@ class FbGamesGrid : public MenuScreenPart, public ReplyReceiver, public Facebook
   int steeringEnabled = 1;
   double panel_top = 0, panel_bottom = 0;  // distances from the view top
   bool sliding_in = false;
+  double rubber = 1;  // how much of a movement the list follows past an end
+  double release_speed = 0;
+  bool dragging = false;
 
   void OnCreate() override;
   void OnStep() override;
   void OnTimer(int n) override;
   void OnDraw(Canvas& canvas) override;
   void OnBackUp() override;
+  void OnGlobalPress(double px, double py) override;
   void OnDestroy() override;
 
   void RunReplyOperation(int operation) override;
@@ -53,9 +61,18 @@ class FbGamesGrid : public MenuScreenPart, public ReplyReceiver, public Facebook
  private:
   enum Timer { kMatchTimer = 0, kSpinnerTimer = 1 };
   void SortAndLayOut(double offset);
+  void Scroll();
+  void Drag();
+  void SnapBack(double past_top, double past_bottom);
+  void MoveRows(double dy);
+  bool InPanel(double py) const;
   void ArmPhotoMatching();
   std::int64_t since_micros_ = 0;
   bool back_used_ = false;
+  double last_pointer_y_ = 0;
+  double moves_[3] = {0, 0, 0};  // the last non-zero movements of a drag, in turn
+  int next_move_ = 0;
+  int still_frames_ = 0;
 };
 
 }  // namespace zel

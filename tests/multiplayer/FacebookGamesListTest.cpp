@@ -121,17 +121,28 @@ struct ListDevice : WebGame {
 
 TEST(FacebookGamesListTest, ARefreshMergesKeepingRowsPicturesAndScroll) {
   ListDevice d;
-  d.Serve(List({Game(1, false, 500), Game(2, true, 900), Game(3, true, 100)}));
+  // Friends' moves with long days behind the games under test make the list longer than
+  // its panel, so it can stay scrolled.
+  auto with_filler = [](std::vector<json> games) {
+    for (int i = 0; i < 12; ++i) games.push_back(Game(100 + i, false, 50000 + i));
+    return List(games);
+  };
+  auto head = [&d] {
+    std::vector<int> rooms = d.Rooms();
+    rooms.resize(std::min<std::size_t>(rooms.size(), 3));
+    return rooms;
+  };
+  d.Serve(with_filler({Game(1, false, 500), Game(2, true, 900), Game(3, true, 100)}));
   d.Open();
-  EXPECT_EQ(d.Rooms(), (std::vector<int>{3, 2, 1}));
+  EXPECT_EQ(head(), (std::vector<int>{3, 2, 1}));
   FbGamesGridObject* kept = d.Row(1);
   kept->fbImages[1] = "spr_profile_woman_1";  // a picture matched earlier
   // The list was scrolled 40 up.
   for (const auto& h : d.grid()->gridElements) h.get()->y -= 40;
 
-  d.Serve(List({Game(2, true, 800), Game(1, true, 50, 0), Game(4, false, 300)}));
+  d.Serve(with_filler({Game(2, true, 800), Game(1, true, 50, 0), Game(4, false, 300)}));
   d.Refresh();
-  EXPECT_EQ(d.Rooms(), (std::vector<int>{1, 2, 4})) << "3 went, 4 came, 1 is now my move";
+  EXPECT_EQ(head(), (std::vector<int>{1, 2, 4})) << "3 went, 4 came, 1 is now my move";
   EXPECT_EQ(d.Row(1), kept) << "the row lives on";
   EXPECT_EQ(kept->fbImages[1], "spr_profile_woman_1");
   EXPECT_EQ(kept->timeLeft, 50);
@@ -174,6 +185,53 @@ TEST(FacebookGamesListTest, FifteenGamesFillTheListAndFourteenFreeTheAddButton) 
   d.TapOn(d.t(), add);
   d.Step(2);
   EXPECT_EQ(d.t().CountOf<InviteFriendsPanel>(), 1);
+}
+
+// A finger moves the list with it and throws it on; pulled past its top it stretches and
+// springs back; a drag that starts on a row opens nothing; a list that fits does not move.
+TEST(FacebookGamesListTest, DraggingScrollsGlidesAndSpringsBack) {
+  ListDevice d;
+  std::vector<json> games;
+  for (int i = 1; i <= 15; ++i) games.push_back(Game(i, true, 1000 + i));
+  d.Serve(List(games));
+  d.Open();
+  FbGamesGrid* grid = d.grid();
+  FbGamesGridObject* first = grid->gridElements.front().get();
+  const double vy = d.t().game().engine.scene().view().y;
+  const double x = first->x + 200, top = grid->panel_top;
+  // Each press, move and release is one frame.
+  auto drag = [&](double from, double by, int frames) {
+    d.t().Press(x, vy + from);
+    for (int k = 1; k <= frames; ++k) d.t().Move(x, vy + from + by * k / frames);
+    d.t().Release(x, vy + from + by);
+  };
+  ASSERT_DOUBLE_EQ(first->y, top);
+
+  drag(top + 300, -200, 10);  // 20 px a frame, upwards
+  EXPECT_NE(d.t().SceneName(), "Level") << "a drag is no tap";
+  const double after_drag = first->y;
+  EXPECT_NEAR(after_drag, top - 200, 20.5);
+  d.Step(60);
+  EXPECT_LT(first->y, after_drag - 60) << "the throw glides on";
+  const double rested = first->y;
+  d.Step(30);
+  EXPECT_DOUBLE_EQ(first->y, rested) << "and comes to rest inside the list";
+
+  drag(top + 100, 500, 25);  // far down, past the top
+  EXPECT_GT(first->y, top);
+  EXPECT_LT(first->y - top, FbGamesGrid::kStretch) << "past an end the list follows less";
+  d.Step(120);
+  EXPECT_DOUBLE_EQ(first->y, top) << "it springs back to its top";
+
+  // Two games fit in the panel: the list stays put.
+  d.Serve(List({Game(1, true, 10), Game(2, true, 20)}));
+  d.Refresh();
+  ASSERT_EQ(grid->shortGrid, 1);
+  first = grid->gridElements.front().get();
+  const double y0 = first->y;
+  drag(top + 300, -200, 10);
+  d.Step(30);
+  EXPECT_DOUBLE_EQ(first->y, y0);
 }
 
 TEST(FacebookGamesListTest, ATimedOutGameIsClosedWithItsPopupInsteadOfOpening) {
