@@ -169,9 +169,10 @@ void InviteFriendsPanel::BuildFriendGrid() {
     }
     row->row_width = header_w;
     row->SetHitBox(-header_w / 2, 0, header_w / 2, FriendOnGrid::kHeight);
-    row->clip_left = v.x;
+    // Rows show only through the white list area, bands included.
+    row->clip_left = x - header_w / 2;
     row->clip_top = kListTop;
-    row->clip_w = v.w;
+    row->clip_w = header_w;
     row->clip_h = ListBottom() - kListTop;
     row->FadeInRow();
     grid->items.emplace_back(row);

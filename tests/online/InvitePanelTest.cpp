@@ -141,6 +141,11 @@ TEST(InvitePanel, OnScreenWithAChosenFriend) {
   EXPECT_GT(shot.ShareLike(a->x + 190, a->y + 30, a->x + 240, a->y + 80, green, 40), 0.2);
   // The names stand in their dark blue.
   EXPECT_GT(shot.ShareLike(a->x - 290, a->y + 35, a->x - 50, a->y + 75, {32, 70, 154}, 40), 0.05);
+  // The even rows' band stays inside the white list area.
+  const Rgb band{231, 248, 252};
+  const double list_left = a->x - a->row_width / 2;
+  EXPECT_GT(shot.ShareLike(list_left + 5, a->y + 5, list_left + 40, a->y + 105, band, 8), 0.8);
+  EXPECT_LT(shot.ShareLike(list_left - 40, a->y + 5, list_left - 5, a->y + 105, band, 8), 0.05);
 }
 
 }  // namespace
