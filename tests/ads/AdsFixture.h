@@ -92,11 +92,8 @@ class AdGame {
     }
   }
   int StepUntil(const std::function<bool()>& pred, int max = 3000) {
-    for (int i = 0; i < max; ++i) {
-      if (pred()) return i;
-      Step();
-    }
-    return pred() ? max : -1;
+    return StepsUntil(
+        pred, [this] { Step(); }, max);
   }
   // Through the logo to the first world map, with a profile chosen and consent given so
   // that the map opens without the new-world animation or the consent panel.

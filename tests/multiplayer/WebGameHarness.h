@@ -94,11 +94,8 @@ class WebGame {
   }
   // Frames on both until pred holds (then the count), or -1 after max.
   int Until(const std::function<bool()>& pred, int max = 3000) {
-    for (int i = 0; i < max; ++i) {
-      if (pred()) return i;
-      Step();
-    }
-    return pred() ? max : -1;
+    return StepsUntil(
+        pred, [this] { Step(); }, max);
   }
   // A tap on one device while the other runs on: press and release, a frame each.
   void Tap(TestGame& t, double x, double y) {

@@ -63,11 +63,8 @@ class FacebookPhone {
     }
   }
   int StepUntil(const std::function<bool()>& pred, int max = 3000) {
-    for (int i = 0; i < max; ++i) {
-      if (pred()) return i;
-      Step();
-    }
-    return pred() ? max : -1;
+    return StepsUntil(
+        pred, [this] { Step(); }, max);
   }
   int Count(RequestType type) {
     const RequestRoute r = RouteOf(type);

@@ -127,11 +127,8 @@ class OnlineGame {
   }
   // Frames run until pred holds (then the count), or -1 after max.
   int StepUntil(const std::function<bool()>& pred, int max = 3000) {
-    for (int i = 0; i < max; ++i) {
-      if (pred()) return i;
-      Step();
-    }
-    return pred() ? max : -1;
+    return StepsUntil(
+        pred, [this] { Step(); }, max);
   }
   // Start-up and the sign-in it waits for, through to the first world map.
   bool ReachMap() {

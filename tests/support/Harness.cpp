@@ -105,12 +105,17 @@ void TestGame::Frame(int n) {
   }
 }
 
-int TestGame::RunUntil(const std::function<bool()>& pred, int max_frames) {
-  for (int i = 0; i < max_frames; ++i) {
+int StepsUntil(const std::function<bool()>& pred, const std::function<void()>& step, int max) {
+  for (int i = 0; i < max; ++i) {
     if (pred()) return i;
-    Frame();
+    step();
   }
-  return pred() ? max_frames : -1;
+  return pred() ? max : -1;
+}
+
+int TestGame::RunUntil(const std::function<bool()>& pred, int max_frames) {
+  return StepsUntil(
+      pred, [this] { Frame(); }, max_frames);
 }
 
 int TestGame::RunUntilScene(const std::string& name, int max_frames) {

@@ -35,6 +35,9 @@ std::filesystem::path ScreensDir();  // where screen tests write their PNGs
 
 // A headless game: fixed 1/60 s frames, a seeded random generator, scripted platform,
 // its own file area. Input is given in scene coordinates of the current view.
+// Runs step until pred holds: the steps it took, or -1 when it still fails after max.
+int StepsUntil(const std::function<bool()>& pred, const std::function<void()>& step, int max);
+
 class TestGame {
  public:
   struct Options {
