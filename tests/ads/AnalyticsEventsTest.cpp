@@ -249,7 +249,8 @@ TEST(AnalyticsEvents, APlayThroughOnAPhoneSendsEveryEventOnceWithItsTexts) {
                          "Kolo Zelmory|Brantovy Klikniecie",
                          "Ranking|Wejscie",
                      }));
-  EXPECT_EQ(t.scripted().analytics->starts.size(), 1u);
+  EXPECT_EQ(t.scripted().analytics->starts,
+            std::vector<std::string>{t.globals().AnalyticsTrackingId_Android});
 }
 
 // The same menus and banner on the desktop build: no start, no event.
