@@ -165,7 +165,7 @@ void MultiPlayerMenu::OnBackUp() {
     return;
   }
   // Screens that take the key themselves.
-  if (s.Exists<MenuCancelButton>() ||
+  if (s.Exists<MenuCancelButton>() || s.Exists<FbGamesGrid>() ||
       AnyOverlay(s, {MenuOverlayKind::InviteFriendsPanel, MenuOverlayKind::RankingPanel,
                      MenuOverlayKind::Options_Panel}))
     return;
