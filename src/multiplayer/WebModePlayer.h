@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "core/ui/MenuOverlay.h"
 #include "multiplayer/MenuScreenPart.h"
 #include "multiplayer/SeatEntry.h"
 
@@ -9,7 +10,7 @@ namespace zel {
 // One seat of the web-mode search: the player's own seat shows at once; every other seat
 // rolls random portraits until a player takes it, then slows down onto that player's
 // portrait and fades the name in. Its x is the seat's centre, its y the frame's top.
-class WebModePlayer : public MenuScreenPart {
+class WebModePlayer : public MenuScreenPart, public WebSearchSeat {
  public:
   static constexpr double animatingSpeed = 18;  // roll, per frame
   static constexpr double kSettleSlowing = 0.7;

@@ -21,9 +21,8 @@ void Change_Gender_Button::OnCreate() {
 void Change_Gender_Button::SetUpLabel() {
   label_ = GetString(game(), gender_ == 2 ? "avatar_change_woman" : "avatar_change_man");
   const double most = gender_ == 2 ? 0.5 : 1;
-  double k = 1;
-  if (ChooseGender_Panel* p = panel_.get()) k = p->LayoutScale();
-  label_scale_ = BestFitSingleLine(game(), label_, kFontTitle, kLabelWidth * k, 1, most);
+  // The tile keeps its own size whatever the layout's scale, so the room on its bar does too.
+  label_scale_ = BestFitSingleLine(game(), label_, kFontTitle, kLabelWidth, 1, most);
 }
 
 bool Change_Gender_Button::TakesPress() const {

@@ -12,8 +12,15 @@ class ChooseGender_Panel;
 class Change_Gender_Button : public PressTracker {
  public:
   static constexpr double kW = 195, kH = 200;
-  static constexpr double kLabelX = 65, kLabelY = 107, kLabelWidth = 115;  // layout units
-  static constexpr double kActiveSpeed = 2;                                // per second
+  static constexpr double kLabelX = 65, kLabelY = 107;  // layout units
+  // The label bar across the tile's foot, in the tile art's own units (the tile is drawn at
+  // its own size), and the room a label may take on it: the bar less its rounded ends.
+  static constexpr double kLabelBarLeft = 14, kLabelBarRight = 181;
+  static constexpr double kLabelBarTop = 138, kLabelBarBottom = 182, kLabelBarEnd = 13;
+  static constexpr double kLabelLeft = kLabelBarLeft + kLabelBarEnd;
+  static constexpr double kLabelRight = kLabelBarRight - kLabelBarEnd;
+  static constexpr double kLabelWidth = kLabelRight - kLabelLeft;
+  static constexpr double kActiveSpeed = 2;  // per second
 
   Change_Gender_Button(ChooseGender_Panel* panel, int gender) : panel_(panel), gender_(gender) {}
 

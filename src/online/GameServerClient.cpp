@@ -6,10 +6,15 @@
 #include "online/Facebook.h"
 #include "online/Google_Play.h"
 #include "online/NetworkManager.h"
+#include "online/NickChangeOpener.h"
+#include "online/NickDialog.h"
 #include "online/NoNetworkPopUp.h"
 #include "online/RankingOpener.h"
 
 namespace zel {
+
+GameServerClient::GameServerClient(std::shared_ptr<NickDialog> nick_dialog)
+    : nick_dialog_(nick_dialog ? std::move(nick_dialog) : std::make_shared<ChangeNameDialog>()) {}
 
 Object* GameServerClient::CreateNetworkManager(Game&, Scene& scene) {
   return scene.Create<NetworkManager>();
@@ -80,6 +85,10 @@ namespace zel {
 void GameServerClient::OpenProfileChooser(Game& game) {
   if (!game.engine.HasCurrentScene() || game.engine.scene().Exists<ChooseGender_Panel>()) return;
   ChooseGender_Panel::Open(game);
+}
+
+void GameServerClient::RequestNickChange(Game& game, Object& entry) {
+  NickChangeOpener::Request(game, entry, nick_dialog_);
 }
 
 void GameServerClient::OpenRanking(Game& game) {

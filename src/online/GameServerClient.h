@@ -12,8 +12,7 @@ class GameServerClient : public OnlineClient {
  public:
   // nick_dialog: what sign-in opens when the server holds no account for the player (none:
   // the game's own dialog).
-  explicit GameServerClient(std::shared_ptr<NickDialog> nick_dialog = nullptr)
-      : nick_dialog_(std::move(nick_dialog)) {}
+  explicit GameServerClient(std::shared_ptr<NickDialog> nick_dialog = nullptr);
 
   Object* CreateNetworkManager(Game& game, Scene& scene) override;
   bool StartSignIn(Game& game, Scene& scene) override;
@@ -27,6 +26,7 @@ class GameServerClient : public OnlineClient {
   // The disconnected popup, whose OK leaves the game room.
   void OnlineGameGone(Game& game) override;
   void OpenProfileChooser(Game& game) override;
+  void RequestNickChange(Game& game, Object& entry) override;
   void OpenRanking(Game& game) override;
 
  private:

@@ -13,7 +13,7 @@ void OptionsButton::OnCreate() {
 }
 
 bool OptionsButton::InputAllowed() {
-  return MainMenuControllEnable(game()) == 1;
+  return MainMenuControllEnable(game()) == 1 && !WebModeSearchRunning(game());
 }
 
 void OptionsButton::OnClick() {

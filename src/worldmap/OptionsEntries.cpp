@@ -6,6 +6,7 @@
 #include "core/Links.h"
 #include "core/Utilities.h"
 #include "core/services/ConsentedServices.h"
+#include "core/services/OnlineClient.h"
 #include "core/ui/MenuGates.h"
 #include "engine/Canvas.h"
 #include "worldmap/Options_Panel.h"
@@ -13,26 +14,8 @@
 namespace zel {
 
 namespace {
-void DrawEntryText(Canvas& canvas, Object& entry, const std::string& text, double dy,
-                   double fit_scale) {
-  TextStyle style;
-  style.font = kFontText;
-  style.halign = HAlign::Center;
-  style.valign = VAlign::Middle;
-  style.color = entry.tint;
-  style.alpha = entry.alpha;
-  style.xscale = style.yscale = fit_scale * entry.yscale;
-  canvas.DrawText(style, text, entry.x, entry.y + entry.scene().view().y + dy * entry.yscale);
-}
-
-double ArtHeight(Game& game, const std::string& sprite) {
-  const SpriteInfo* info = game.assets.Sprite(sprite);
-  return info ? info->height : 0;
-}
-double ArtWidth(Game& game, const std::string& sprite) {
-  const SpriteInfo* info = game.assets.Sprite(sprite);
-  return info ? info->width : 0;
-}
+// The entries' texts keep this far from either end of their art.
+constexpr double kLabelMargin = 30;
 }  // namespace
 
 void OptionsEntry::OnCreate() {
@@ -65,17 +48,25 @@ void Options_Back_Button::OnClick() {
   if (auto* panel = scene().First<Options_Panel>()) panel->Close();
 }
 
+void OptionsTextEntry::OnDraw(Canvas& canvas) {
+  OptionsEntry::OnDraw(canvas);
+  const SpriteInfo* art = game().assets.Sprite(sprite);
+  if (!art) return;
+  const std::string text = GetString(game(), LabelKey());
+  TextStyle style;
+  style.font = kFontText;
+  style.halign = HAlign::Center;
+  style.valign = VAlign::Middle;
+  style.color = LabelTakesTint() ? tint : Color::White();
+  style.alpha = alpha;
+  style.xscale = style.yscale =
+      BestFitSingleLine(game(), text, kFontText, art->width - 2 * kLabelMargin, 1, 1) * yscale;
+  canvas.DrawText(style, text, x, y + scene().view().y + (art->height / 2 - 6) * yscale);
+}
+
 void RateAppButton::OnCreate() {
   OptionsEntry::OnCreate();
   sprite = "spr_options_rate";
-}
-
-void RateAppButton::OnDraw(Canvas& canvas) {
-  OptionsEntry::OnDraw(canvas);
-  const std::string text = GetString(game(), "options_rateapp");
-  const double fit =
-      BestFitSingleLine(game(), text, kFontText, ArtWidth(game(), sprite) - 60, 1, 1);
-  DrawEntryText(canvas, *this, text, ArtHeight(game(), sprite) / 2 - 6, fit);
 }
 
 void RateAppButton::OnClick() {
@@ -83,17 +74,30 @@ void RateAppButton::OnClick() {
   OpenGameLink(game(), globals().RateUsLink);
 }
 
+void ChangeNameButton::OnCreate() {
+  OptionsEntry::OnCreate();
+  sprite = "spr_options_nick";
+}
+
+void ChangeNameButton::OnClick() {
+  PlaySound(game(), "ClickSound", 0);
+  game().online().RequestNickChange(game(), *this);
+}
+
+void ChangeAvatarButton::OnCreate() {
+  OptionsEntry::OnCreate();
+  sprite = "spr_options_avatar";
+}
+
+void ChangeAvatarButton::OnClick() {
+  if (ProfileChooserOpen(game())) return;
+  PlaySound(game(), "ClickSound", 0);
+  game().online().OpenProfileChooser(game());
+}
+
 void PolicyButton::OnCreate() {
   OptionsEntry::OnCreate();
   sprite = "spr_options_policy";
-}
-
-void PolicyButton::OnDraw(Canvas& canvas) {
-  OptionsEntry::OnDraw(canvas);
-  const std::string text = GetString(game(), "privacy_politics_button");
-  const double fit =
-      BestFitSingleLine(game(), text, kFontText, ArtWidth(game(), sprite) - 60, 1, 1);
-  DrawEntryText(canvas, *this, text, ArtHeight(game(), sprite) / 2 - 6, fit);
 }
 
 void PolicyButton::OnClick() {

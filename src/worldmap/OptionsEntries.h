@@ -23,20 +23,57 @@ class Options_Back_Button : public OptionsEntry {
   void OnClick() override;
 };
 
+// An entry that writes one text of the strings files across its art.
+class OptionsTextEntry : public OptionsEntry {
+ public:
+  void OnDraw(Canvas& canvas) override;
+
+ protected:
+  // The text's key; whether it takes the pressed entry's grey (else it stays white).
+  virtual const char* LabelKey() const = 0;
+  virtual bool LabelTakesTint() const { return true; }
+};
+
 // Opens the game's store page.
-class RateAppButton : public OptionsEntry {
+class RateAppButton : public OptionsTextEntry {
  public:
   void OnCreate() override;
-  void OnDraw(Canvas& canvas) override;
   void OnClick() override;
+
+ protected:
+  const char* LabelKey() const override { return "options_rateapp"; }
+};
+
+// Opens the nick dialog (after a sign-in when the server does not know the player yet).
+class ChangeNameButton : public OptionsTextEntry {
+ public:
+  void OnCreate() override;
+  void OnClick() override;
+
+ protected:
+  const char* LabelKey() const override { return "nick_change_button"; }
+  bool LabelTakesTint() const override { return false; }
+};
+
+// Opens the profile chooser.
+class ChangeAvatarButton : public OptionsTextEntry {
+ public:
+  void OnCreate() override;
+  void OnClick() override;
+
+ protected:
+  const char* LabelKey() const override { return "avatar_change_button"; }
+  bool LabelTakesTint() const override { return false; }
 };
 
 // The privacy sub-panel where the language asks for consent, else the privacy-policy page.
-class PolicyButton : public OptionsEntry {
+class PolicyButton : public OptionsTextEntry {
  public:
   void OnCreate() override;
-  void OnDraw(Canvas& canvas) override;
   void OnClick() override;
+
+ protected:
+  const char* LabelKey() const override { return "privacy_politics_button"; }
 };
 
 }  // namespace zel

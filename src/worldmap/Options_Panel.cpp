@@ -19,11 +19,13 @@ namespace {
 // Where the entries stand on the panel's art, from its top and its centre line.
 constexpr double kTitleY = 90;
 constexpr double kBackX = -400, kBackY = 90;
-constexpr double kSwitchY = 270;
+constexpr double kSwitchY = 260;
 constexpr double kSoundX = -250, kMusicX = 170;  // left ends of the two switch tracks
-constexpr double kRateY = 400;
-constexpr double kBannerY = 720;
-constexpr double kPolicyY = 900;
+constexpr double kRateY = 370;
+constexpr double kBannerY = 680;  // the banner's centre; the other entries hang from their top
+constexpr double kNickY = 860;
+constexpr double kAvatarY = 1030;
+constexpr double kPolicyY = 1200;
 constexpr double kTitleWidth = 1000;
 }  // namespace
 
@@ -61,6 +63,8 @@ void Options_Panel::CreateEntries() {
   auto* music = s.CreateAt<Music_Button>(cx + kMusicX * scale, EntryY(kSwitchY));
   music->Init();
   add(music);
+  add(s.CreateAt<ChangeNameButton>(cx, EntryY(kNickY)));
+  add(s.CreateAt<ChangeAvatarButton>(cx, EntryY(kAvatarY)));
   add(s.CreateAt<PolicyButton>(cx, EntryY(kPolicyY)));
 }
 

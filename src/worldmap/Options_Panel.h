@@ -7,12 +7,12 @@
 namespace zel {
 
 // The modal options panel over the map: sound and music switches, the rate entry, the
-// cross-promotion banner and the privacy entry. It fades in and out in 0.5 s and closes by
-// its back button, a press outside it or the back key.
+// cross-promotion banner, the change-nick and change-portrait entries and the privacy entry. It
+// fades in and out in 0.5 s and closes by its back button, a press outside it or the back key.
 class Options_Panel : public MenuOverlay {
  public:
   static constexpr int kDepth = 2000;
-  static constexpr double kArtWidth = 1000, kArtHeight = 1200;
+  static constexpr double kArtWidth = 1000, kArtHeight = 1400;
 
   Options_Panel() : MenuOverlay(MenuOverlayKind::Options_Panel) {}
 

@@ -33,6 +33,8 @@ std::vector<std::string> WorldMapArt() {
       "spr_options_icon_sound",
       "spr_options_icon_music",
       "spr_options_rate",
+      "spr_options_nick",
+      "spr_options_avatar",
       "spr_options_policy",
   };
 }

@@ -2,6 +2,8 @@
 #include "WebGameHarness.h"
 #include "multiplayer/WebModeCancelButton.h"
 #include "multiplayer/WebModePlayer.h"
+#include "worldmap/OptionsButton.h"
+#include "worldmap/Options_Panel.h"
 
 namespace zel::test {
 namespace {
@@ -88,6 +90,21 @@ TEST(WebSearch, CancelLeavesTheRoomOnceAndPollsNoMore) {
   EXPECT_EQ(w.server.RequestsFor(kRooms, 3)[0].json["room_id"], w.a->globals().roomIdInternet);
   EXPECT_EQ(w.a->CountOf<WebModePlayer>(), 0);
   EXPECT_EQ(w.a->CountOf<MultiplayerModeButton>(), 3);
+}
+
+TEST(WebSearch, TheOptionsButtonTakesNoPressWhileASearchRuns) {
+  WebGame w(1, [](GameServer& s) { s.SetRoomRules({.capacity = 4}); });
+  TestGame& t = *w.a;
+  w.SearchByTouch(t);
+  ASSERT_GE(w.Until([&] { return WebSeats(t).size() == 4; }, 120), 0);
+  w.TapOn(t, t.Find<OptionsButton>());
+  w.Step(5);
+  EXPECT_EQ(t.CountOf<Options_Panel>(), 0);
+  // Once the search is cancelled and its seats have gone, the button opens the panel.
+  TapCancel(w);
+  ASSERT_GE(w.Until([&] { return t.CountOf<WebModePlayer>() == 0; }, 120), 0);
+  w.TapOn(t, t.Find<OptionsButton>());
+  EXPECT_EQ(t.CountOf<Options_Panel>(), 1);
 }
 
 TEST(WebSearch, LeavingBeforeTheJoinReplyStillLeavesTheRoom) {

@@ -6,9 +6,13 @@
 
 #include "OnlineFixture.h"
 #include "core/UserPreferences.h"
+#include "core/services/OnlineClient.h"
+#include "core/ui/MenuGates.h"
 #include "online/ChooseGender_Panel.h"
 #include "online/ChooserButtons.h"
 #include "online/Profile_Image.h"
+#include "support/ScreenProbe.h"
+#include "support/Touch.h"
 #include "worldmap/New_World_Animation.h"
 
 namespace zel::test {
@@ -182,6 +186,57 @@ TEST(ProfileChooser, OnScreen) {
                                c.ScreenY(p->LayoutY(854) + 100), Color::Rgb(229, 92, 32), 30),
             200);
   EXPECT_EQ(c.g.game().log.CountContaining("missing asset"), 0);
+}
+
+// Each gender tile's label, in every language, is drawn on the bar across the tile's foot:
+// the white of its letters keeps clear of the bar's rounded ends and so of the tile's edge.
+TEST(ProfileChooser, TileLabelsStayOnTheirTilesInEveryLanguage) {
+  for (const char* language : {"pl", "pt", "hr", "ru"}) {
+    SCOPED_TRACE(language);
+    const bool polish = std::string(language) == "pl";
+    OnlineGame g(OnlineSetup{.os = polish ? "desktop" : "android",
+                             .desktop_build = polish,
+                             .language = language,
+                             .before_boot =
+                                 [](TestGame& t) {
+                                   t.scripted().sign_in->answers.push_back(
+                                       ScriptedSignIn::Answer::Fail());
+                                 },
+                             .draw = true});
+    g.game().userPreferences().user_gender = 1;
+    g.game().userPreferences().user_image = 2;
+    ASSERT_TRUE(g.ReachMap());
+    ASSERT_GE(g.StepUntil([&] { return MainMenuControllEnable(g.game()) == 1; }, 600), 0);
+    g.game().online().OpenProfileChooser(g.game());
+    ASSERT_GE(g.StepUntil([&] { return g.t->Find<ChooseGender_Panel>()->FullyShown(); }, 120), 0);
+    TestGame& t = *g.t;
+    const View& v = g.game().engine.scene().view();
+    const double px = v.w / g.game().engine.window_w();  // scene units per window pixel
+    for (Change_Gender_Button* tile : t.game().engine.scene().All<Change_Gender_Button>()) {
+      // The active tile writes its label in full white; the other one only faintly.
+      if (!tile->is_active) TapOn(t, tile);
+      g.Step(40);
+      ASSERT_TRUE(t.Screenshot(std::string("profile_chooser_tiles_") + language));
+      const double top = v.y + tile->y;
+      double first = -1, last = -1;
+      int white = 0;
+      // Inside the tile's outline, where nothing behind the tile shows through.
+      constexpr double kInset = 8;
+      for (double sx = tile->x + kInset; sx < tile->x + Change_Gender_Button::kW - kInset; sx += px)
+        for (const Pixel& p :
+             PixelsIn(t, sx, top + Change_Gender_Button::kLabelBarTop + kInset, sx + px,
+                      top + Change_Gender_Button::kLabelBarBottom - kInset))
+          if (p.r > 225 && p.g > 225 && p.b > 225) {
+            if (first < 0) first = sx;
+            last = sx;
+            ++white;
+          }
+      EXPECT_GT(white, 40);
+      // A pixel's width of slack for where the letters' edges fall on the pixel grid.
+      EXPECT_GE(first + px, tile->x + Change_Gender_Button::kLabelLeft);
+      EXPECT_LE(last, tile->x + Change_Gender_Button::kLabelRight);
+    }
+  }
 }
 
 }  // namespace

@@ -186,42 +186,66 @@ TEST(OptionsPanel, LinksThatAreNoWebOrStorePageAreNotOpened) {
   }
 }
 
-TEST(OptionsScreens, PanelWithItsTitleSwitchesAndBanner) {
-  TestGame t(MapOptions("pl", true));
-  EnterWorld(t, 1, 0);
-  t.globals().Music = 0;  // the music knob shows off, the sound knob on
-  OpenOptions(t);
-  ASSERT_TRUE(t.Screenshot("options_panel"));
-  EXPECT_EQ(t.game().log.CountContaining("missing asset"), 0);
-  const View& v = t.game().engine.scene().view();
-  auto* panel = t.Find<Options_Panel>();
-  // The on knob is green, the off knob grey, each at the left and right of its track.
-  auto* sound = t.Find<Sound_Button>();
-  auto* music = t.Find<Music_Button>();
-  const Pixel on = PixelAt(t, sound->x + 55 * sound->xscale, v.y + sound->y);
-  EXPECT_GT(on.g, on.r + 40);
-  const Pixel off = PixelAt(t, music->x + (music->slide_size + 55) * music->xscale, v.y + music->y);
-  EXPECT_LT(std::abs(off.r - off.b), 40);
-  // Every entry lies inside the panel, and none overlaps the next one down.
-  std::vector<Object*> column = {t.Find<Sound_Button>(), t.Find<RateAppButton>(),
-                                 t.Find<Ad_Panel>(), t.Find<PolicyButton>()};
-  const double top = panel->panel_pos_y, bottom = top + Options_Panel::kArtHeight * panel->scale;
-  double last_bottom = top;
-  for (Object* o : column) {
-    const SpriteInfo* info = t.game().assets.Sprite(o->sprite);
-    ASSERT_NE(info, nullptr) << o->sprite;
-    const double o_top = o->y - info->origin_y * o->yscale;
-    const double o_bottom = o_top + info->height * o->yscale;
-    EXPECT_GE(o_top, last_bottom) << o->sprite;
-    EXPECT_LE(o_bottom, bottom) << o->sprite;
-    last_bottom = o_bottom;
+// Polish on the desktop, Russian (the longest texts) on a phone.
+TEST(OptionsScreens, PanelWithItsTitleSwitchesBannerAndEntries) {
+  for (const char* language : {"pl", "ru"}) {
+    SCOPED_TRACE(language);
+    TestGame t(MapOptions(language, true));
+    EnterWorld(t, 1, 0);
+    t.globals().Music = 0;  // the music knob shows off, the sound knob on
+    OpenOptions(t);
+    ASSERT_TRUE(t.Screenshot(std::string("options_panel_") + language));
+    EXPECT_EQ(t.game().log.CountContaining("missing asset"), 0);
+    const View& v = t.game().engine.scene().view();
+    auto* panel = t.Find<Options_Panel>();
+    // The on knob is green, the off knob grey, each at the left and right of its track.
+    auto* sound = t.Find<Sound_Button>();
+    auto* music = t.Find<Music_Button>();
+    const Pixel on = PixelAt(t, sound->x + 55 * sound->xscale, v.y + sound->y);
+    EXPECT_GT(on.g, on.r + 40);
+    const Pixel off =
+        PixelAt(t, music->x + (music->slide_size + 55) * music->xscale, v.y + music->y);
+    EXPECT_LT(std::abs(off.r - off.b), 40);
+    // Every entry lies inside the panel, in its order from the top, none overlapping the next.
+    std::vector<Object*> column = {t.Find<Sound_Button>(),       t.Find<RateAppButton>(),
+                                   t.Find<Ad_Panel>(),           t.Find<ChangeNameButton>(),
+                                   t.Find<ChangeAvatarButton>(), t.Find<PolicyButton>()};
+    const double top = panel->panel_pos_y, bottom = top + Options_Panel::kArtHeight * panel->scale;
+    double last_bottom = top;
+    for (Object* o : column) {
+      ASSERT_NE(o, nullptr);
+      const SpriteInfo* info = t.game().assets.Sprite(o->sprite);
+      ASSERT_NE(info, nullptr) << o->sprite;
+      const double o_top = o->y - info->origin_y * o->yscale;
+      const double o_bottom = o_top + info->height * o->yscale;
+      EXPECT_GE(o_top, last_bottom) << o->sprite;
+      EXPECT_LE(o_bottom, bottom) << o->sprite;
+      last_bottom = o_bottom;
+    }
+    // Each text entry writes its label in white on its art, and nothing of it spills past
+    // the art's ends onto the panel.
+    auto white_in = [&](double x1, double y1, double x2, double y2) {
+      int n = 0;
+      for (const Pixel& px : PixelsIn(t, x1, y1, x2, y2))
+        if (px.r > 230 && px.g > 230 && px.b > 230) ++n;
+      return n;
+    };
+    for (Object* o : std::vector<Object*>{t.Find<RateAppButton>(), t.Find<ChangeNameButton>(),
+                                          t.Find<ChangeAvatarButton>(), t.Find<PolicyButton>()}) {
+      const SpriteInfo* info = t.game().assets.Sprite(o->sprite);
+      const double half = info->width / 2 * o->xscale;
+      const double y1 = v.y + o->y + 35 * o->yscale, y2 = v.y + o->y + 95 * o->yscale;
+      EXPECT_GT(white_in(o->x - half, y1, o->x + half, y2), 30) << o->sprite;
+      EXPECT_EQ(white_in(o->x - half - 40, y1, o->x - half, y2) +
+                    white_in(o->x + half, y1, o->x + half + 40, y2),
+                0)
+          << o->sprite;
+    }
+    // The title is written in white near the panel's top.
+    EXPECT_GT(
+        white_in(v.w / 2 - 150, v.y + panel->EntryY(60), v.w / 2 + 150, v.y + panel->EntryY(120)),
+        30);
   }
-  // The title is written in white near the panel's top.
-  int white = 0;
-  for (const Pixel& px :
-       PixelsIn(t, v.w / 2 - 150, v.y + panel->EntryY(60), v.w / 2 + 150, v.y + panel->EntryY(120)))
-    if (px.r > 230 && px.g > 230 && px.b > 230) ++white;
-  EXPECT_GT(white, 30);
 }
 
 }  // namespace zel::test

@@ -229,7 +229,7 @@ def bottom_band(colour):
 
 def sprites():
     out = {}
-    out["spr_options_panel"] = panel(1000, 1200, *NAVY_PANEL)
+    out["spr_options_panel"] = panel(1000, 1400, *NAVY_PANEL)
     out["spr_options_back"] = round_icon(120, ORANGE, back_icon)
     out["spr_options_switch"] = switch_track()
     out["spr_options_knob_on"] = knob(GREEN)
@@ -237,6 +237,8 @@ def sprites():
     out["spr_options_icon_sound"] = round_icon(120, BLUE, speaker_icon)
     out["spr_options_icon_music"] = round_icon(120, PURPLE, note_icon)
     out["spr_options_rate"] = button(640, 130, ORANGE)
+    out["spr_options_nick"] = button(640, 130, GREEN)
+    out["spr_options_avatar"] = button(640, 130, PURPLE)
     out["spr_options_policy"] = button(640, 130, BLUE)
     for f in range(5):
         out["spr_options_banner_f%d" % f] = banner(f)
@@ -285,6 +287,8 @@ def sprites():
 ORIGINS = [
     ("spr_options_panel", (500, 0)),  # hangs from its top edge
     ("spr_options_rate", (320, 0)),
+    ("spr_options_nick", (320, 0)),
+    ("spr_options_avatar", (320, 0)),
     ("spr_options_policy", (320, 0)),
     ("spr_options_switch", (0, 55)),  # the knob slides from its left end
     ("spr_options_knob_on", (0, 55)),

@@ -25,8 +25,13 @@ class OnlineClient {
   virtual void UploadProgress(Game&) {}
   // Whether a connection-failure popup is up (the game room refuses presses then).
   virtual bool NetworkPopupOpen(Game&) { return false; }
-  // Opens the profile chooser over the current scene (a player without a profile).
+  // Opens the profile chooser over the current scene (a player without a profile, or the
+  // options panel's change-portrait entry); never a second one.
   virtual void OpenProfileChooser(Game&) {}
+  // The options panel's change-nick entry was clicked: the nick dialog opens, after a
+  // sign-in first when the server does not know the player yet. What sign-in brings back
+  // is dropped once the entry has gone.
+  virtual void RequestNickChange(Game&, Object& /*entry*/) {}
   // The player's money in the top bar was pressed: signs in when needed, then shows the
   // ranking.
   virtual void OpenRanking(Game&) {}

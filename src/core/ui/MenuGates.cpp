@@ -60,6 +60,15 @@ int exists_change_name_or_change_avatar(Game& game) {
              : 0;
 }
 
+bool WebModeSearchRunning(Game& game) {
+  Scene* scene = CurrentScene(game);
+  return scene && scene->Exists<WebSearchSeat>();
+}
+
+bool ProfileChooserOpen(Game& game) {
+  return AnyShown(game, {MenuOverlayKind::ChooseGender_Panel});
+}
+
 bool MultiPlayerMenuOpen(Game& game) {
   return AnyShown(game, {MenuOverlayKind::MultiPlayerMenu});
 }

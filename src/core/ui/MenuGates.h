@@ -18,6 +18,10 @@ int OptionsPanelControllEnable(Game& game);
 // 1 while the nick dialog, the profile chooser, a connection popup or a sign-in overlay is
 // up: the options entries refuse presses then.
 int exists_change_name_or_change_avatar(Game& game);
+// Whether a seat of a web-mode search stands in the multiplayer menu.
+bool WebModeSearchRunning(Game& game);
+// Whether the profile chooser is up.
+bool ProfileChooserOpen(Game& game);
 // Whether the multiplayer menu is open (it takes over the map's presses and back key).
 bool MultiPlayerMenuOpen(Game& game);
 

@@ -47,4 +47,11 @@ class MenuBlocker {
   virtual bool BlocksMainMenu() const = 0;
 };
 
+// A seat of a running web-mode search. While one stands, the top bar's options button takes
+// no press: the search owns the screen until it starts a game or is cancelled.
+class WebSearchSeat {
+ public:
+  virtual ~WebSearchSeat() = default;
+};
+
 }  // namespace zel
