@@ -77,6 +77,7 @@ int main(int /*argc*/, char** argv) {
     zel::Game game(std::move(config));
     game.log.SetEcho(true);
     zel::WireDesktop(game);
+    zel::UseDesktopFacebook(game);
     zel::Canvas canvas(renderer, game.assets, game.log);
     game.AttachCanvas(&canvas);
     game.Boot();

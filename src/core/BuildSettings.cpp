@@ -16,6 +16,8 @@ BuildSettings BuildSettings::FromBuild() {
   s.promo_link_b = ZEL_PROMO_LINK_B;
   s.promo_link_c = ZEL_PROMO_LINK_C;
   s.ads_server_host = ZEL_ADS_SERVER_HOST;
+  s.desktop_graph_url = ZEL_DEV_GRAPH_URL;
+  s.desktop_graph_token = ZEL_DEV_GRAPH_TOKEN;
   return s;
 }
 

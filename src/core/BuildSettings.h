@@ -19,6 +19,11 @@ struct BuildSettings {
   std::string desktop_player_id = "22222";
   std::string desktop_player_name = "DESKTOP2";
   std::string ads_server_host;  // scheme and host of the ad-data server
+  // The development graph the desktop build signs in to for Facebook games, and the
+  // development token its identities sign in with ("<token>-<identity id>"). An empty
+  // address: the desktop build skips Facebook, as a machine without it must.
+  std::string desktop_graph_url;
+  std::string desktop_graph_token;
 
   // The values this binary was built with.
   static BuildSettings FromBuild();

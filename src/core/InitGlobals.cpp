@@ -155,13 +155,14 @@ void InitGlobals(Game& game) {
   game.NetworkManager = CreateService(game, game.online(), &OnlineClient::CreateNetworkManager);
   game.PushNotification =
       CreateService(game, game.push_notifications(), &PushNotifications::CreatePushNotification);
-  // the desktop build plays under a fixed test identity and skips both sign-ins
+  // the desktop build plays under a fixed test identity and skips the platform sign-in;
+  // it signs in to Facebook only where a development graph stands in for it
   if (device.IsDesktopBuild()) {
     g.googlePlayerId = build.desktop_player_id;
     g.playerName = build.desktop_player_name;
     g.facebookId = build.desktop_player_id;
     g.ignoreGooglePlay = 1;
-    g.ignoreFacebook = 1;
+    g.ignoreFacebook = build.desktop_graph_url.empty() ? 1 : 0;
   }
   // the preferences as start-up left them
   SaveUserPreferences(game);

@@ -37,10 +37,15 @@ std::int64_t GraphClient::Request(const FacebookService& service, const std::str
                                   const std::string& fields) {
   const std::string base = service.GraphUrl();
   if (base.empty()) return 0;
-  std::string url = base + path + "?";
+  return http_.StartGet(Address(base, path, fields, service.AccessToken()),
+                        HttpClient::kMaxBodyBytes);
+}
+
+std::string GraphClient::Address(const std::string& graph_url, const std::string& path,
+                                 const std::string& fields, const std::string& token) {
+  std::string url = graph_url + path + "?";
   if (!fields.empty()) url += "fields=" + PercentEncoded(fields) + "&";
-  url += "access_token=" + PercentEncoded(service.AccessToken());
-  return http_.StartGet(url, HttpClient::kMaxBodyBytes);
+  return url + "access_token=" + PercentEncoded(token);
 }
 
 std::int64_t GraphClient::Download(const std::string& url) {

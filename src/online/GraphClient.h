@@ -29,6 +29,9 @@ class GraphClient {
   // A picture from an address a graph answer named: https, or http to this machine.
   std::int64_t Download(const std::string& url);
   void Cancel(std::int64_t id);
+  // <graph address><path>?fields=<fields>&access_token=<token>, the values encoded.
+  static std::string Address(const std::string& graph_url, const std::string& path,
+                             const std::string& fields, const std::string& token);
   void Poll();
 
   // The end of an exchange once it has come (then forgotten), else nullopt.

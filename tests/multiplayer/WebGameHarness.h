@@ -33,6 +33,7 @@ class WebGame {
  public:
   // devices: 2, or 1 when the other player is a scripted client.
   // draw: every frame is drawn, for screenshots.
+  // devices 0: the test boots its own.
   explicit WebGame(int devices = 2, const std::function<void(GameServer&)>& setup = nullptr,
                    bool draw = false)
       : server(kWebSalt), draw_(draw) {
@@ -42,10 +43,10 @@ class WebGame {
     server.PutAccount("22222", {.name = "DESKTOP2", .gender = 1, .avatar = 0});
     if (setup) setup(server);
     server.Start();
-    a = Boot("1001", "ADAM");
+    if (devices > 0) a = Boot("1001", "ADAM");
     if (devices > 1) b = Boot("1002", "BEATA");
   }
-  ~WebGame() {
+  virtual ~WebGame() {
     a.reset();
     b.reset();
     server.Stop();
@@ -59,13 +60,14 @@ class WebGame {
     o.boot = false;
     o.draw = draw_;
     o.files_dir = std::move(files_dir);
-    o.wire = [url](Game& g) {
+    o.wire = [this, url, id](Game& g) {
       g.config.build.progress_salt = kWebSalt;
       g.config.build.server_host_pl = url;
       g.config.build.server_host_other = url;
       WireDesktop(g);
       // The players have answered the privacy question before.
       g.SetConsentedServices(nullptr);
+      WireMore(g, id);
     };
     auto t = std::make_unique<TestGame>(o);
     t->game().Boot();
@@ -83,7 +85,10 @@ class WebGame {
     return t;
   }
 
-  void Settle(TestGame& t) { SettleExchanges(NetworkManager::Of(t.game()), server); }
+  // What a test adds to the wiring of the device that plays as `id`, before it boots.
+  virtual void WireMore(Game&, const std::string& /*id*/) {}
+  // Waits for the game server's exchanges; a test with more on the wire waits for those too.
+  virtual void Settle(TestGame& t) { SettleExchanges(NetworkManager::Of(t.game()), server); }
   void Step(int n = 1) {
     for (int i = 0; i < n; ++i) {
       a->Frame();

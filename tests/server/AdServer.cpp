@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "server/PngBytes.h"
+
 namespace zel::test {
 
 std::string AdServer::Received::Param(const std::string& key) const {
@@ -168,21 +170,6 @@ std::string AdServer::Record(int show_type, const std::string& name, const std::
                       {"AdditionalIntValue", 0}};
   return j.dump();
 }
-
-namespace {
-// Encodes in memory: test processes run side by side and must not share temporary files.
-std::string SurfaceToPng(SDL_Surface* s) {
-  if (!s) return {};
-  std::string buffer(static_cast<std::size_t>(s->w) * s->h * 4 * 2 + 65536, '\0');
-  SDL_RWops* rw = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
-  if (!rw) return {};
-  std::string bytes;
-  if (IMG_SavePNG_RW(s, rw, 0) == 0)
-    bytes = buffer.substr(0, static_cast<std::size_t>(SDL_RWtell(rw)));
-  SDL_RWclose(rw);
-  return bytes;
-}
-}  // namespace
 
 std::string AdServer::SolidPng(int w, int h, int r, int g, int b) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);

@@ -5,6 +5,8 @@
 // with the salt the build was configured with. Web rooms take two players, so two desktop
 // games meet in one; a room nobody else joins within the wait is filled with players who
 // have left (their turns pass). Sentences come from the game data beside the program.
+// Beside it run the ad-data server and the social graph of the desktop identities, each
+// where the desktop build looks for it.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +15,8 @@
 #include <thread>
 
 #include "server/AdServer.h"
+#include "server/DesktopFriends.h"
+#include "server/FacebookGraph.h"
 #include "server/GameServer.h"
 
 namespace {
@@ -76,10 +80,20 @@ int main(int argc, char** argv) {
     ads.ServeSampleAds(ZEL_DEV_ADS_ART);  // its records name the pictures by the bound port
     std::printf("zelmora_dev_server serves ads on http://%s:%d/\n", host.c_str(), ads.port());
   }
+  // The social graph: the desktop identities, friends of each other, sign in to it for
+  // Facebook games, which the game server knows them in by their Facebook ids.
+  zel::test::FacebookGraph graph;
+  const std::string graph_url = ZEL_DEV_GRAPH_URL;
+  if (!graph_url.empty()) {
+    zel::test::SetUpDesktopFriends(graph, server, ZEL_DEV_GRAPH_TOKEN);
+    if (graph.Start(host, PortOf(graph_url, 8644)))
+      std::printf("zelmora_dev_server serves the social graph on %s\n", graph.BaseUrl().c_str());
+  }
   std::fflush(stdout);
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
   while (!g_stop) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  graph.Stop();
   ads.Stop();
   server.Stop();
   return 0;

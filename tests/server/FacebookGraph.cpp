@@ -19,7 +19,7 @@ FacebookGraph::~FacebookGraph() {
 }
 
 std::string FacebookGraph::BaseUrl() const {
-  return "http://127.0.0.1:" + std::to_string(port_) + "/graph/";
+  return "http://" + host_ + ":" + std::to_string(port_) + "/graph/";
 }
 
 void FacebookGraph::PutUser(const std::string& id, User user) {
@@ -71,7 +71,8 @@ bool FacebookGraph::TakeFault(Kind kind, const std::string& id, Fault& out) {
   return false;
 }
 
-bool FacebookGraph::Start() {
+bool FacebookGraph::Start(const std::string& host, int port) {
+  host_ = host;
   http_ = std::make_unique<httplib::Server>();
   http_->set_tcp_nodelay(true);
   http_->new_task_queue = [] { return new httplib::ThreadPool(16); };
@@ -152,7 +153,7 @@ bool FacebookGraph::Start() {
     }
     return answer(200, out.dump(), "application/json");
   });
-  port_ = http_->bind_to_any_port("127.0.0.1");
+  port_ = port == 0 ? http_->bind_to_any_port(host) : (http_->bind_to_port(host, port) ? port : -1);
   if (port_ <= 0) return false;
   thread_ = std::thread([this] { http_->listen_after_bind(); });
   while (!http_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));

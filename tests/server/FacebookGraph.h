@@ -35,9 +35,10 @@ class FacebookGraph {
   FacebookGraph(const FacebookGraph&) = delete;
   FacebookGraph& operator=(const FacebookGraph&) = delete;
 
-  bool Start();
+  // Listens on host:port (0: any free port); false when it cannot bind.
+  bool Start(const std::string& host = "127.0.0.1", int port = 0);
   void Stop();
-  // "http://127.0.0.1:<port>/graph/"
+  // "http://<host>:<port>/graph/"
   std::string BaseUrl() const;
 
   void PutUser(const std::string& id, User user);
@@ -61,6 +62,7 @@ class FacebookGraph {
 
   std::unique_ptr<httplib::Server> http_;
   std::thread thread_;
+  std::string host_ = "127.0.0.1";
   int port_ = 0;
   std::mutex mu_;
   std::condition_variable stop_cv_;

@@ -60,6 +60,9 @@ TestGame::TestGame(Options o) : allowed_missing_assets_(o.allowed_missing_assets
   config.build.server_host_other = "http://127.0.0.1:2/";
   // No ad server unless a test starts one (nothing listens on port 3).
   config.build.ads_server_host = "http://127.0.0.1:3";
+  // No development graph: the desktop build skips Facebook unless a test gives it one.
+  config.build.desktop_graph_url.clear();
+  config.build.desktop_graph_token.clear();
   config.platform = std::make_unique<PlatformServices>(PlatformServices::Scripted());
   auto* dev = config.platform->scripted().device;
   dev->os = o.os;
