@@ -1,6 +1,5 @@
 #include "multiplayer/AddGameButton.h"
 
-#include "core/Fonts.h"
 #include "core/Language.h"
 #include "core/Utilities.h"
 #include "engine/Canvas.h"
@@ -59,23 +58,22 @@ void AddGameButton::OpenInvitePanel() {
 void AddGameButton::OnDraw(Canvas& canvas) {
   if (fadingAlpha <= 0) return;
   const double cy = SceneY();
-  const Color face = full ? Color::Rgb(120, 130, 150) : Color::Rgb(60, 170, 80);
-  FillRoundRect(canvas, x - kWidth / 2, cy - kHeight / 2, x + kWidth / 2, cy + kHeight / 2, 30,
-                Color::White(), fadingAlpha);
-  FillRoundRect(canvas, x - kWidth / 2 + 6, cy - kHeight / 2 + 6, x + kWidth / 2 - 6,
-                cy + kHeight / 2 - 6, 26, face, fadingAlpha);
-  if (isPressed)
-    FillRoundRect(canvas, x - kWidth / 2 + 6, cy - kHeight / 2 + 6, x + kWidth / 2 - 6,
-                  cy + kHeight / 2 - 6, 26, face, 0.25 * fadingAlpha);
+  const char* look = full ? kFullSprite : kSprite;
+  canvas.DrawSprite(look, 0, x, cy, 1, 1, 0, Color::White(), fadingAlpha);
+  if (isPressed) {
+    canvas.SetAdditive(true);
+    canvas.DrawSprite(look, 0, x, cy, 1, 1, 0, Color::White(), 0.25 * fadingAlpha);
+    canvas.SetAdditive(false);
+  }
   TextStyle text;
-  text.font = kFontText;
+  text.font = get_fnt_Lato_Heavy_90px(game());
   text.halign = HAlign::Center;
   text.valign = VAlign::Middle;
   text.alpha = fadingAlpha;
   text.color = Color::Rgb(222, 242, 255);
   const std::string label = GetString(game(), "facebook_add_game_button");
-  text.xscale = text.yscale = BestFitSingleLine(game(), label, kFontText, 450, 1, 0.6);
-  canvas.DrawText(text, label, x, cy);
+  text.xscale = text.yscale = BestFitSingleLine(game(), label, text.font, kLabelWidth, 1, 0.6);
+  canvas.DrawText(text, label, x - kLabelLeft, cy - 4);
 }
 
 }  // namespace zel

@@ -5,11 +5,15 @@ namespace zel {
 
 // The add-game button under the Facebook games list. It slides in from the right; with a
 // full list (15 games) it shows its full look and takes no presses. A release on it opens
-// the invite panel, which later work adds; until then the release only clicks.
+// the invite panel.
 class AddGameButton : public MenuScreenPart {
  public:
   static constexpr double kWidth = 450, kHeight = 110;
   static constexpr double slideInSpeed = 50, kSlowing = 150;
+  static constexpr const char* kSprite = "spr_fb_add_game_button";
+  static constexpr const char* kFullSprite = "spr_fb_add_game_button_full";
+  // The label stands left of the button's plus badge, within the face that is left there.
+  static constexpr double kLabelLeft = 95, kLabelWidth = 190;
 
   int steeringEnabled = 1;
   int isPressed = 0;

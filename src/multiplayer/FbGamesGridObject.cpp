@@ -173,27 +173,41 @@ void FbGamesGridObject::OpenGame() {
   engine().GotoScene("Level");
 }
 
+void FbGamesGridObject::OnDestroy() {
+  for (PortraitDisc& d : photo_discs_) d.Release(engine());
+  MenuScreenPart::OnDestroy();
+}
+
 void FbGamesGridObject::OnDraw(Canvas& canvas) {
   FbGamesGrid* g = grid();
   const double a = fadingAlpha * (g ? g->fadingAlpha : 1);
   if (a <= 0) return;
   const double top = SceneY(), w = Width(), h = kRowHeight;
+  const View& v = scene().view();
   if (g) {
-    const double vy = scene().view().y;
-    if (top + h < g->panel_top + vy || top > g->panel_bottom + vy) return;
+    if (top + h < g->panel_top + v.y || top > g->panel_bottom + v.y) return;
+    // A row half out of the list is cut at the panel's edges.
+    canvas.SetClip(v.x, g->panel_top + v.y, v.w, g->panel_bottom - g->panel_top);
   }
-  const Color face = userTurn == 1 ? Color::Rgb(255, 190, 40) : Color::Rgb(47, 84, 170);
-  FillRoundRect(canvas, x, top, x + w, top + h - 18, 24, Color::Rgb(255, 255, 255), a);
-  FillRoundRect(canvas, x + 5, top + 5, x + w - 5, top + h - 23, 20, face, a);
-  if (isPressed) FillRoundRect(canvas, x + 5, top + 5, x + w - 5, top + h - 23, 20, face, 0.2 * a);
+  const SpriteInfo* row = game().assets.Sprite(kSprite);
+  const double sx = row && row->width > 0 ? w / row->width : 1;
+  canvas.DrawSprite(kSprite, userTurn == 1 ? 0 : 1, x, top, sx, 1, 0, Color::White(), a);
+  if (isPressed) {
+    canvas.SetAdditive(true);
+    canvas.DrawSprite(kSprite, 0, x, top, sx, 1, 0, Color::White(), 0.2 * a);
+    canvas.SetAdditive(false);
+  }
+  photo_discs_.resize(fbImages.size());
   for (std::size_t j = 0; j < fbImages.size(); ++j) {
     const double px = x + firstPhotoX + (photoWidth + photoGap) * static_cast<double>(j);
     const double py = top + (h - 18 - Player::kDiscHeight * photoScale) / 2;
-    const double r = photoWidth / 2;
-    canvas.FillCircle(px + r, py + r, r, Color::White(), a);
+    const double cx = px + photoWidth / 2, cy = py + photoWidth / 2;
+    // The seat's ring stands a little outside the photo's disc.
+    const double ring = photoWidth / kRingToPhoto;
+    const std::string frame = "spr_fb_photo_ring_" + std::to_string(j % 4);
+    canvas.DrawSprite(frame, 0, cx, cy, ring, ring, 0, Color::White(), a);
     if (!fbImages[j].empty())
-      canvas.DrawSprite(fbImages[j], 0, px + r, py + r, fbImagesScales[j] * 0.9,
-                        fbImagesScales[j] * 0.9, 0, Color::White(), a);
+      photo_discs_[j].Draw(canvas, game().assets, fbImages[j], cx, cy, kPhotoRadius * ring, a);
   }
   TextStyle text;
   text.font = kFontText;
@@ -220,6 +234,7 @@ void FbGamesGridObject::OnDraw(Canvas& canvas) {
     text.xscale = text.yscale = 0.5;
     canvas.DrawText(text, left, cx, cy + 40);
   }
+  canvas.ClearClip();
 }
 
 }  // namespace zel

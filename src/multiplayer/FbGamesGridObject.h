@@ -5,6 +5,7 @@
 
 #include "core/Globals.h"
 #include "multiplayer/MenuScreenPart.h"
+#include "online/PortraitDisc.h"
 
 namespace zel {
 
@@ -16,6 +17,10 @@ class FbGamesGridObject : public MenuScreenPart {
  public:
   static constexpr double kRowHeight = 150;
   static constexpr double kTapSlop = 15;
+  // The row's art (frame 0: the user's move, 1: a friend's), and the rings around the
+  // photos: 100 units across at scale 1, the photo a disc of radius 40 in their middle.
+  static constexpr const char* kSprite = "spr_fb_game_row";
+  static constexpr double kRingToPhoto = 90, kPhotoRadius = 40;
 
   int roomId = -1;
   Record roomData;  // the game's record, as the last list gave it
@@ -33,6 +38,7 @@ class FbGamesGridObject : public MenuScreenPart {
 
   void OnCreate() override;
   void OnDraw(Canvas& canvas) override;
+  void OnDestroy() override;
   void OnPress(double px, double py) override;
   void OnLeave() override;
   void OnRelease(double px, double py) override;
@@ -50,6 +56,8 @@ class FbGamesGridObject : public MenuScreenPart {
 
  private:
   FbGamesGrid* grid() const;
+
+  std::vector<PortraitDisc> photo_discs_;  // the players' photos cut to discs
 };
 
 }  // namespace zel

@@ -44,8 +44,12 @@ void TimeOutPopUp::OnDraw(Canvas& canvas) {
   const View& v = scene().view();
   const double cy = y + v.y;
   canvas.FillRect(v.x, v.y, v.x + v.w, v.y + v.h, Color::Rgb(0, 0, 0), 0.8 * fadingAlpha);
-  FillRoundRect(canvas, x - kWidth / 2, cy - kHeight / 2, x + kWidth / 2, cy + kHeight / 2, 30,
-                Color::Rgb(47, 84, 170), fadingAlpha);
+  canvas.DrawSprite(kSprite, 0, x, cy, 1, 1, 0, Color::White(), fadingAlpha);
+  // The character stands in the card's lower-left corner.
+  const std::string figure = std::string(kCharacterSprite) + std::to_string(character);
+  if (const SpriteInfo* c = game().assets.Sprite(figure))
+    canvas.DrawSprite(figure, 0, x - kWidth / 2, cy + kHeight / 2 - c->height, 1, 1, 0,
+                      Color::White(), fadingAlpha);
   TextStyle text;
   text.font = kFontText;
   text.halign = HAlign::Center;
@@ -61,7 +65,7 @@ void TimeOutPopUp::OnDraw(Canvas& canvas) {
 
 void TimeOutOkButton::OnCreate() {
   screen_fixed = true;
-  depth = kPopupDepth - 1;
+  depth = kPopupDepth + 1;  // over its card: a higher depth draws later
   SetHitBox(-kWidth / 2, -kHeight / 2, kWidth / 2, kHeight / 2);
 }
 
@@ -83,19 +87,20 @@ void TimeOutOkButton::OnDraw(Canvas& canvas) {
   const TimeOutPopUp* popup = scene().First<TimeOutPopUp>();
   const double a = popup ? popup->fadingAlpha : 0;
   const double cy = y + scene().view().y;
-  FillRoundRect(canvas, x - kWidth / 2, cy - kHeight / 2, x + kWidth / 2, cy + kHeight / 2, 24,
-                Color::Rgb(60, 170, 80), a);
-  if (isPressed)
-    FillRoundRect(canvas, x - kWidth / 2, cy - kHeight / 2, x + kWidth / 2, cy + kHeight / 2, 24,
-                  Color::White(), 0.2 * a);
+  canvas.DrawSprite(kSprite, 0, x, cy, 1, 1, 0, Color::White(), a);
+  if (isPressed) {
+    canvas.SetAdditive(true);
+    canvas.DrawSprite(kSprite, 0, x, cy, 1, 1, 0, Color::White(), 0.2 * a);
+    canvas.SetAdditive(false);
+  }
   TextStyle text;
   text.font = kFontText;
   text.halign = HAlign::Center;
   text.valign = VAlign::Middle;
   text.alpha = a;
   const std::string label = GetString(game(), "ok_button");
-  text.xscale = text.yscale = BestFitSingleLine(game(), label, kFontText, kWidth - 30, 1, 0.8);
-  canvas.DrawText(text, label, x, cy);
+  text.xscale = text.yscale = BestFitSingleLine(game(), label, kFontText, kWidth - 50, 1, 0.8);
+  canvas.DrawText(text, label, x, cy - 3);
 }
 
 }  // namespace zel

@@ -8,7 +8,10 @@ namespace zel {
 class TimeOutPopUp : public MenuOverlay {
  public:
   static constexpr double kFadeStep = 0.06;  // per frame
-  static constexpr double kWidth = 440, kHeight = 330;
+  // The card's art and its size; the characters are this name and 1 or 2.
+  static constexpr const char* kSprite = "spr_TimeOutPopUpBackground";
+  static constexpr const char* kCharacterSprite = "spr_TimeOutPopUpCharacter";
+  static constexpr double kWidth = 520, kHeight = 340;
 
   double fadingAlpha = 0;
   bool animatingFadeOut = false;
@@ -26,6 +29,7 @@ class TimeOutPopUp : public MenuOverlay {
 // The popup's OK button: a press at any time, a release on it closes the popup.
 class TimeOutOkButton : public GameObject {
  public:
+  static constexpr const char* kSprite = "spr_TimeOutOkButton";
   static constexpr double kWidth = 200, kHeight = 80;
   int isPressed = 0;
 

@@ -36,6 +36,8 @@ const std::map<std::string, std::vector<std::string>>& PrefixCompletions() {
       {"spr_avatar_bg_circle_", Range(0, 3)},
       {"spr_avatar_bg_mp_", Range(0, 3)},
       {"spr_bg_menu_top_", Range(0, 3)},
+      {"spr_fb_photo_ring_", Range(0, 3)},  // seat positions
+      {"spr_TimeOutPopUpCharacter", Range(1, 2)},
       {"spr_finish_panel_victory_banner2_", kLanguages},
       {"spr_game_room_finish_panel_lose_", kLanguages},
       {"spr_game_room_finish_panel_lose_man_", kLanguages},
@@ -105,7 +107,8 @@ TEST(AssetNames, EverySpriteAndSoundWrittenInTheCodeExists) {
   ASSERT_GT(names.sounds.size(), 10u) << "the scan of src/ found almost no sound names";
   for (const auto& [name, file] : names.sprites) {
     if (kNotArt.count(name)) continue;
-    if (name.back() == '_') {
+    // A prefix ends in "_", or is listed with what completes it (a name and a digit).
+    if (name.back() == '_' || PrefixCompletions().count(name)) {
       auto completions = PrefixCompletions().find(name);
       if (completions == PrefixCompletions().end()) {
         ADD_FAILURE() << file << " builds sprite names from \"" << name

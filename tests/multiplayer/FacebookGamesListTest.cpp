@@ -256,5 +256,55 @@ TEST(FacebookGamesListTest, ATimedOutGameIsClosedWithItsPopupInsteadOfOpening) {
   EXPECT_EQ(MainMenuControllEnable(d.t().game()), 1);
 }
 
+// What the list shows: a row of the player's move in warm gold and one of a friend's move
+// in blue, each photo in the ring of its seat's colour; a timed-out game's popup with its
+// card, its character and its OK button.
+TEST(FacebookGamesListTest, RowsAndTheTimeOutPopupShowTheirArt) {
+  ListDevice d;
+  d.Serve(List({Game(1, true, 3600), Game(2, false, 7200), Game(3, false, 0, 0)}));
+  d.Open();
+  d.Step(30);
+  ASSERT_TRUE(d.t().Screenshot("facebook_games_list"));
+  const ScreenImage shot = d.t().Grab();
+  const double vy = SceneOf(d.t()).view().y;
+  // Between the photos and the texts only the row's face shows.
+  auto face = [&](int room, Rgb colour) {
+    const FbGamesGridObject* r = d.Row(room);
+    return shot.ShareLike(r->x + 420, r->y + vy + 60, r->x + 680, r->y + vy + 100, colour, 50);
+  };
+  EXPECT_GT(face(1, {255, 176, 46}), 0.5) << "the player's move";
+  EXPECT_GT(face(2, {52, 100, 200}), 0.5) << "a friend's move";
+  // The rings: seat 0 blue, seat 1 orange, just outside each photo's disc.
+  const FbGamesGridObject* r = d.Row(1);
+  const Rgb seats[] = {{47, 128, 237}, {255, 138, 0}};
+  for (int j = 0; j < 2; ++j) {
+    const double cx = r->x + r->firstPhotoX + (r->photoWidth + r->photoGap) * j + r->photoWidth / 2;
+    const double cy = r->y + vy + 24 + r->photoWidth / 2;
+    const double ring = r->photoWidth / FbGamesGridObject::kRingToPhoto;  // the ring's scale
+    EXPECT_GT(shot.ShareLike(cx - 47 * ring, cy - 4, cx - 44 * ring, cy + 4, seats[j], 70), 0.5)
+        << j;
+  }
+
+  d.TapOn(d.t(), d.Row(3));
+  d.Step(30);
+  ASSERT_TRUE(d.t().Screenshot("facebook_time_out_popup"));
+  const ScreenImage popup_shot = d.t().Grab();
+  const TimeOutPopUp* popup = d.t().Find<TimeOutPopUp>();
+  ASSERT_NE(popup, nullptr);
+  const double px = popup->x, py = popup->y + vy;
+  const TimeOutOkButton* ok = d.t().Find<TimeOutOkButton>();
+  ASSERT_NE(ok, nullptr);
+  EXPECT_GT(popup_shot.ShareLike(ok->x - 85, ok->y + vy - 8, ok->x - 60, ok->y + vy + 8,
+                                 {52, 192, 110}, 60),
+            0.5)
+      << "the OK button's green face";
+  EXPECT_GT(popup_shot.ShareLike(px + 130, py + 70, px + 220, py + 120, {40, 75, 170}, 50), 0.5)
+      << "the card's blue";
+  EXPECT_GE(popup_shot.Colours(px - TimeOutPopUp::kWidth / 2 + 10, py,
+                               px - TimeOutPopUp::kWidth / 2 + 120, py + TimeOutPopUp::kHeight / 2),
+            8)
+      << "a character in the lower-left corner";
+}
+
 }  // namespace
 }  // namespace zel::test
