@@ -3,23 +3,17 @@
 // game through the invite panel and play it, all by touches.
 #include <thread>
 
+#include "FacebookListTouches.h"
 #include "WebGameHarness.h"
 #include "app/DevGraphFacebook.h"
 #include "app/Wiring.h"
 #include "engine/PictureDecode.h"
-#include "multiplayer/AddGameButton.h"
-#include "multiplayer/FbGamesGrid.h"
-#include "multiplayer/FbGamesGridObject.h"
-#include "multiplayer/FbModeButton.h"
 #include "multiplayer/FriendOnGrid.h"
 #include "multiplayer/InviteFriendsPanel.h"
-#include "multiplayer/MultiPlayerMenu.h"
 #include "online/Facebook.h"
-#include "online/FriendObject.h"
 #include "online/GraphClient.h"
 #include "server/DesktopFriends.h"
 #include "server/FacebookGraph.h"
-#include "worldmap/Top_Panel_Tab.h"
 
 namespace zel::test {
 namespace {
@@ -212,36 +206,12 @@ struct DesktopWindows : WebGame {
     EXPECT_GE(Until([&] { return MainMenuControllEnable(t.game()) == 1; }, 600), 0);
   }
 
-  FbGamesGrid* ReadyList(TestGame& t) {
-    FbGamesGrid* grid = t.Find<FbGamesGrid>();
-    return grid && grid->objectReady == 1 && grid->fbImagesLoaded == 1 && !grid->sliding_in
-               ? grid
-               : nullptr;
-  }
-  FbGamesGridObject* Row(TestGame& t, int room) {
-    for (FbGamesGridObject* r : SceneOf(t).All<FbGamesGridObject>())
-      if (r->roomId == room) return r;
-    return nullptr;
-  }
-
-  // From the world map: the multiplayer tab, then the Facebook mode button, which signs in.
-  void OpenFacebookMode(TestGame& t) {
-    TapOn(t, t.Find<MultiPlayerButton>());
-    ASSERT_GE(
-        Until([&] { return t.Find<MultiPlayerMenu>() && !t.Find<MultiPlayerMenu>()->sliding_in(); },
-              240),
-        0);
-    Step(30);
-    TapOn(t, t.Find<FbModeButton>());
-    ASSERT_GE(Until([&] { return ReadyList(t) != nullptr; }, 1800), 0);
-  }
-
   FacebookGraph graph;
 };
 
 TEST(DesktopFacebookGame, TwoWindowsSignInInviteEachOtherAndPlayATurn) {
   DesktopWindows w;
-  w.OpenFacebookMode(*w.a);
+  ASSERT_TRUE(OpenFacebookList(w, *w.a, 1800)) << "signs in, then lists the games";
   Facebook* fb = Facebook::Of(w.a->game());
   EXPECT_EQ(fb->is_logged_in, 1);
   EXPECT_EQ(w.a->globals().facebookId, "22222");
@@ -250,44 +220,25 @@ TEST(DesktopFacebookGame, TwoWindowsSignInInviteEachOtherAndPlayATurn) {
   EXPECT_EQ(w.a->globals().FriendsList.size(), DesktopFriends().size()) << "the others, then me";
 
   // DESKTOP2 invites DESKTOP3 through the panel.
-  w.TapOn(*w.a, w.a->Find<AddGameButton>());
-  InviteFriendsPanel* panel = nullptr;
-  ASSERT_GE(w.Until(
-                [&] {
-                  panel = w.a->Find<InviteFriendsPanel>();
-                  return panel && !panel->Fading() && !panel->Rows().empty();
-                },
-                240),
-            0);
-  FriendOnGrid* desktop3 = nullptr;
-  for (FriendOnGrid* r : panel->Rows())
-    if (r->FacebookId() == "22223") desktop3 = r;
+  InviteFriendsPanel* panel = OpenInvitePanel(w, *w.a);
+  ASSERT_NE(panel, nullptr);
+  FriendOnGrid* desktop3 = InviteRow(*panel, "22223");
   ASSERT_NE(desktop3, nullptr);
   w.Step(30);
   ASSERT_TRUE(w.a->Screenshot("desktop_facebook_invite_panel"));
-  w.Tap(*w.a, desktop3->x - 300, desktop3->y + 50);
-  w.Step(40);  // the row's flip and the start button's grey look fading
-  w.TapOn(*w.a, w.a->Find<InviteFriendsButton>());
-  ASSERT_GE(w.Until([&] { return w.server.CountOf(kRooms, 4) == 1; }, 120), 0);
+  const int room = InviteAndStart(w, *w.a, desktop3);
+  ASSERT_GT(room, 0);
   EXPECT_EQ(w.server.RequestsFor(kRooms, 4)[0].json["users"], json::parse(R"(["22222","22223"])"));
-  ASSERT_GE(w.Until(
-                [&] {
-                  FbGamesGrid* list = w.ReadyList(*w.a);
-                  return list && list->gridElements.size() == 1 && !w.a->Find<InviteFriendsPanel>();
-                },
-                600),
-            0);
-  const int room = w.ReadyList(*w.a)->gridElements[0]->roomId;
 
   // DESKTOP3 signs in on its own window; its list shows the game by the regular refresh.
-  w.OpenFacebookMode(*w.b);
-  ASSERT_GE(w.Until([&] { return w.Row(*w.b, room) != nullptr && w.ReadyList(*w.b); }, 900), 0);
+  ASSERT_TRUE(OpenFacebookList(w, *w.b, 1800));
+  ASSERT_GE(w.Until([&] { return ListRow(*w.b, room) != nullptr && ReadyList(*w.b); }, 900), 0);
   w.Step(30);
   ASSERT_TRUE(w.b->Screenshot("desktop_facebook_games_list"));
 
   // Both open it and play a turn.
   for (TestGame* t : {w.a.get(), w.b.get()}) {
-    w.TapOn(*t, w.Row(*t, room));
+    w.TapOn(*t, ListRow(*t, room));
     ASSERT_EQ(t->SceneName(), "Level");
     w.Step(2);
   }

@@ -2,6 +2,7 @@
 // games lists by touches, leaving it mid-turn and reopening it.
 #include <thread>
 
+#include "FacebookListTouches.h"
 #include "WebGameHarness.h"
 #include "game/LevelBackButton.h"
 #include "game/Player_Network.h"
@@ -52,21 +53,8 @@ struct FacebookDuo : WebGame {
     return reply.value("room_id", -1);
   }
 
-  FbGamesGrid* ReadyList(TestGame& t) {
-    FbGamesGrid* grid = t.Find<FbGamesGrid>();
-    return grid && grid->objectReady == 1 && grid->fbImagesLoaded == 1 && !grid->sliding_in
-               ? grid
-               : nullptr;
-  }
-
   // From the world map: the multiplayer tab, then the Facebook mode button.
-  void OpenList(TestGame& t) {
-    TapOn(t, t.Find<MultiPlayerButton>());
-    ASSERT_GE(Until([&] { return Menu(t) && !Menu(t)->sliding_in(); }, 240), 0);
-    Step(30);
-    TapOn(t, t.Find<FbModeButton>());
-    ASSERT_GE(Until([&] { return ReadyList(t) != nullptr; }, 600), 0);
-  }
+  void OpenList(TestGame& t) { ASSERT_TRUE(OpenFacebookList(*this, t)); }
 
   void OpenGame(TestGame& t, int room) {
     FbGamesGridObject* row = nullptr;
@@ -83,8 +71,6 @@ struct FacebookDuo : WebGame {
     Step(2);
   }
 
-  static MultiPlayerMenu* Menu(TestGame& t) { return t.Find<MultiPlayerMenu>(); }
-
   // The 10 s refresh of the list, brought forward; the desktop build skips the Facebook
   // login itself, and the refresh runs only for a signed-in player.
   void Refresh(TestGame& t) {
@@ -94,12 +80,6 @@ struct FacebookDuo : WebGame {
     ASSERT_GE(Until([&] { return server.CountOf(kRooms, 5) > before && ReadyList(t); }, 120), 0);
     Step(3);  // the reply is read in the frames after it came
   }
-  FbGamesGridObject* Row(TestGame& t, int room) {
-    for (FbGamesGridObject* r : SceneOf(t).All<FbGamesGridObject>())
-      if (r->roomId == room) return r;
-    return nullptr;
-  }
-
   // Both devices open the game from their lists.
   void BothOpen(int room) {
     OpenList(*a);
@@ -142,7 +122,7 @@ TEST(FacebookGame, BothOpenItFromTheirListsAndAReopenedTurnMatchesTheOneLeft) {
 
   // The mover leaves mid-turn: back on the map the games list opens by itself.
   TapOn(mover, mover.Find<LevelBackButton>());
-  ASSERT_GE(w.Until([&] { return w.ReadyList(mover) != nullptr; }, 900), 0);
+  ASSERT_GE(w.Until([&] { return ReadyList(mover) != nullptr; }, 900), 0);
   EXPECT_EQ(mover.globals().OpenRoomWithFbGames, 0);
   w.OpenGame(mover, room);
 
@@ -187,38 +167,18 @@ TEST(FacebookGame, TheAddGameButtonInvitesAFriendAndTheNewGameJoinsBothLists) {
   w.a->globals().FriendsLoaded = 1;
   Facebook::Of(w.a->game())->is_logged_in = 1;  // the list refreshes for a signed-in player
   w.OpenList(*w.a);
-  ASSERT_EQ(w.ReadyList(*w.a)->gridElements.size(), 0u);
+  ASSERT_EQ(ReadyList(*w.a)->gridElements.size(), 0u);
 
-  w.TapOn(*w.a, w.a->Find<AddGameButton>());
-  InviteFriendsPanel* panel = nullptr;
-  ASSERT_GE(w.Until(
-                [&] {
-                  panel = w.a->Find<InviteFriendsPanel>();
-                  return panel && !panel->Fading() && panel->Rows().size() == 1;
-                },
-                120),
-            0);
-  FriendOnGrid* beata = panel->Rows()[0];
-  w.Tap(*w.a, beata->x - 300, beata->y + 50);
-  w.Step(40);  // the row's flip and the start button's grey look fading
-  w.TapOn(*w.a, w.a->Find<InviteFriendsButton>());
-
-  ASSERT_GE(w.Until([&] { return w.server.CountOf(kRooms, 4) == 1; }, 120), 0);
+  InviteFriendsPanel* panel = OpenInvitePanel(w, *w.a);
+  ASSERT_NE(panel, nullptr);
+  ASSERT_EQ(panel->Rows().size(), 1u);
+  const int room = InviteAndStart(w, *w.a, panel->Rows()[0]);
   EXPECT_EQ(w.server.RequestsFor(kRooms, 4)[0].json["users"], json::parse(R"(["5001","5002"])"));
-  ASSERT_GE(w.Until(
-                [&] {
-                  FbGamesGrid* list = w.ReadyList(*w.a);
-                  return list && list->gridElements.size() == 1 && !w.a->Find<InviteFriendsPanel>();
-                },
-                600),
-            0)
-      << "the create reply refreshes the open list";
-  const int room = w.ReadyList(*w.a)->gridElements[0]->roomId;
   EXPECT_GT(room, 0);
 
   w.OpenList(*w.b);
   w.Refresh(*w.b);
-  EXPECT_NE(w.Row(*w.b, room), nullptr);
+  EXPECT_NE(ListRow(*w.b, room), nullptr);
 }
 
 // A turn lasts a day on the server's clock: the list counts it down, and a player whose day
@@ -231,12 +191,12 @@ TEST(FacebookGame, ATurnLastsADayAndARunOutDayClosesTheGame) {
   ExpectAgreement(w, 1);
   for (TestGame* t : {w.a.get(), w.b.get()}) {
     TapOn(*t, t->Find<LevelBackButton>());
-    ASSERT_GE(w.Until([&] { return w.ReadyList(*t) != nullptr; }, 900), 0);
+    ASSERT_GE(w.Until([&] { return ReadyList(*t) != nullptr; }, 900), 0);
   }
 
   w.server.AdvanceClock(std::chrono::hours(20));
   w.Refresh(*w.b);
-  FbGamesGridObject* row = w.Row(*w.b, room);
+  FbGamesGridObject* row = ListRow(*w.b, room);
   ASSERT_NE(row, nullptr);
   EXPECT_EQ(row->userTurn, 1);
   EXPECT_GE(row->timeLeft, 4 * 3600 - 10);
@@ -246,15 +206,15 @@ TEST(FacebookGame, ATurnLastsADayAndARunOutDayClosesTheGame) {
   w.server.AdvanceClock(std::chrono::hours(5));
   w.Refresh(*w.b);
   w.Refresh(*w.a);
-  ASSERT_EQ(w.Row(*w.b, room), row) << "the row lives on through the refreshes";
+  ASSERT_EQ(ListRow(*w.b, room), row) << "the row lives on through the refreshes";
   EXPECT_EQ(row->timedOutGame, 1);
   EXPECT_EQ(row->finishedGame, 1);
-  EXPECT_EQ(w.Row(*w.a, room)->timedOutGame, 0) << "Adam's own time has not run out";
+  EXPECT_EQ(ListRow(*w.a, room)->timedOutGame, 0) << "Adam's own time has not run out";
 
   w.TapOn(*w.b, row);
   EXPECT_EQ(w.b->SceneName(), "world_1");
   ASSERT_NE(w.b->Find<TimeOutPopUp>(), nullptr);
-  ASSERT_GE(w.Until([&] { return w.Row(*w.b, room) == nullptr; }, 120), 0)
+  ASSERT_GE(w.Until([&] { return ListRow(*w.b, room) == nullptr; }, 120), 0)
       << "closed for Beata, the refreshed list no longer holds it";
   EXPECT_NE(w.server.FindRoom(room), std::nullopt) << "Adam has not closed it yet";
 }
