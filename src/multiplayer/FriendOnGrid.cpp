@@ -92,6 +92,11 @@ void FriendOnGrid::OnStep() {
   }
 }
 
+void FriendOnGrid::OnDestroy() {
+  photo_.Release(engine());
+  ui_GridItem::OnDestroy();
+}
+
 void FriendOnGrid::OnDraw(Canvas& canvas) {
   const InviteFriendsPanel* p = panel_.get();
   const double a = alpha * (p ? p->alpha : 1);
@@ -102,13 +107,10 @@ void FriendOnGrid::OnDraw(Canvas& canvas) {
   if (onGridId % 2 == 0) canvas.FillRect(v.x, y, v.x + v.w, y + kHeight, kBand, a);
   canvas.DrawSprite("spr_friend_photo_mask", 0, left + kPhotoLeft + kPhoto / 2,
                     y + kPhotoTop + kPhoto / 2, 1, 1, 0, Color::White(), a);
-  if (!image.empty()) {
-    if (const SpriteInfo* info = game().assets.Sprite(image)) {
-      const double sc = kPhoto / std::min(info->width, info->height);
-      canvas.DrawSprite(image, 0, left + kPhotoLeft + kPhoto / 2, y + kPhotoTop + kPhoto / 2, sc,
-                        sc, 0, Color::White(), a);
-    }
-  }
+  // The photo is cut to the disc its frame rings, so no corner of a square picture shows.
+  if (!image.empty())
+    photo_.Draw(canvas, game().assets, image, left + kPhotoLeft + kPhoto / 2,
+                y + kPhotoTop + kPhoto / 2, kPhoto / 2 - 2, a);
   canvas.DrawSprite("spr_friend_photo_frame", 0, left + kPhotoLeft + kPhoto / 2,
                     y + kPhotoTop + kPhoto / 2, 1, 1, 0, Color::White(), a);
   TextStyle s;

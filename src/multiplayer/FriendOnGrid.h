@@ -5,6 +5,7 @@
 #include "core/Record.h"
 #include "core/ui/ui_GridItem.h"
 #include "engine/Handle.h"
+#include "online/PortraitDisc.h"
 
 namespace zel {
 
@@ -32,6 +33,7 @@ class FriendOnGrid : public ui_GridItem {
   void OnCreate() override;
   void OnStep() override;
   void OnDraw(Canvas& canvas) override;
+  void OnDestroy() override;
   void OnTap() override;
 
   void LoadFriend();
@@ -45,6 +47,7 @@ class FriendOnGrid : public ui_GridItem {
 
  private:
   Handle<InviteFriendsPanel> panel_;
+  PortraitDisc photo_;
   bool fading_in_ = false;
   bool shrinking_ = false;
   FriendRowState shown_ = FriendRowState::Add;

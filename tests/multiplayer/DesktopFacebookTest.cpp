@@ -235,6 +235,19 @@ TEST(DesktopFacebookGame, TwoWindowsSignInInviteEachOtherAndPlayATurn) {
   ASSERT_GE(w.Until([&] { return ListRow(*w.b, room) != nullptr && ReadyList(*w.b); }, 900), 0);
   w.Step(30);
   ASSERT_TRUE(w.b->Screenshot("desktop_facebook_games_list"));
+  {
+    // The row shows DESKTOP2's downloaded portrait (its warm background beside the head)
+    // in the first seat's ring, not the default portrait.
+    const FbGamesGridObject* row = ListRow(*w.b, room);
+    ASSERT_EQ(row->fbImages.size(), 2u);
+    EXPECT_NE(row->fbImages[0], w.b->game().ManProfiles.front());
+    const double r = row->photoWidth / 2;
+    const double cx = row->x + row->firstPhotoX + r;
+    const double cy = row->y + SceneOf(*w.b).view().y + 24 + r;
+    EXPECT_GT(w.b->Grab().ShareLike(cx - 0.75 * r, cy - 0.4 * r, cx - 0.55 * r, cy - 0.2 * r,
+                                    {245, 175, 95}, 60),
+              0.5);
+  }
 
   // Both open it and play a turn.
   for (TestGame* t : {w.a.get(), w.b.get()}) {
