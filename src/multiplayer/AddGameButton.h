@@ -13,7 +13,7 @@ class AddGameButton : public MenuScreenPart {
   static constexpr const char* kSprite = "spr_fb_add_game_button";
   static constexpr const char* kFullSprite = "spr_fb_add_game_button_full";
   // The label stands left of the button's plus badge, within the face that is left there.
-  static constexpr double kLabelLeft = 95, kLabelWidth = 190;
+  static constexpr double kLabelLeft = 95, kLabelWidth = 170;
 
   int steeringEnabled = 1;
   int isPressed = 0;

@@ -144,7 +144,8 @@ def make_add_game_button(full):
     if full:
         rim_button(svg, ADD_W, ADD_H, DIM_FACE, DIM_RIM, ink="#3A4468", r=42, sparkles=False)
     else:
-        rim_button(svg, ADD_W, ADD_H, GREEN_FACE, GOLD_RIM, r=42)
+        # No twinkles: the label starts where the face would show one.
+        rim_button(svg, ADD_W, ADD_H, GREEN_FACE, GOLD_RIM, r=42, sparkles=False)
     plus_badge(svg, BADGE_CX, (ADD_H - 7) / 2.0, full)
     return svg
 

@@ -3,8 +3,8 @@
 
 namespace zel {
 
-// The desktop build skips the social login; asked anyway, the login fails at once and
-// there is no graph.
+// No social network on this machine: asked anyway, the login fails at once and there is no
+// graph. The desktop program puts a login against its development graph in its place.
 class DesktopFacebook final : public FacebookService {
  public:
   void LogIn(const std::vector<std::string>&) override { asked_ = true; }
