@@ -174,6 +174,13 @@ TEST(FacebookGamesListTest, FifteenGamesFillTheListAndFourteenFreeTheAddButton) 
   ASSERT_NE(add, nullptr);
   EXPECT_TRUE(add->full);
   ASSERT_GE(d.Until([&] { return add->x == add->finalPosX; }, 120), 0);
+  // The face between the label and the badge: grey while full, green once it takes presses.
+  auto face_like = [&](const char* screen, Rgb colour) {
+    if (!d.t().Screenshot(screen)) return 0.0;
+    const double cy = add->y + SceneOf(d.t()).view().y;
+    return d.t().Grab().ShareLike(add->x + 20, cy - 10, add->x + 90, cy + 10, colour, 45);
+  };
+  EXPECT_GT(face_like("facebook_games_list_full", {111, 124, 155}), 0.5) << "the full look";
   d.TapOn(d.t(), add);
   d.Step(2);
   EXPECT_EQ(d.t().CountOf<InviteFriendsPanel>(), 0) << "a full list";
@@ -182,6 +189,8 @@ TEST(FacebookGamesListTest, FifteenGamesFillTheListAndFourteenFreeTheAddButton) 
   d.Refresh();
   EXPECT_FALSE(add->full);
   EXPECT_EQ(add->steeringEnabled, 1);
+  d.Step();
+  EXPECT_GT(face_like("facebook_games_list_fourteen", {52, 192, 110}), 0.5) << "the normal look";
   d.TapOn(d.t(), add);
   d.Step(2);
   EXPECT_EQ(d.t().CountOf<InviteFriendsPanel>(), 1);
