@@ -18,9 +18,9 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from svgkit import (  # noqa: E402
-    BLUE, ORANGE, WHITE, YELLOW,
-    Svg, box_shadow, circle, darker, ellipse, lighter, line, num, path, pill_d, polygon, rect,
-    round_rect_d, soft_shadow, twinkle, write_origins, write_svg,
+    WHITE, YELLOW,
+    Svg, box_shadow, circle, darker, ellipse, lighter, line, num, path, polygon, rect,
+    soft_shadow, twinkle, write_sprite_set,
 )
 from multiplayer_ui import (  # noqa: E402
     DIM_FACE, DIM_RIM, GOLD, GOLD_DARK, GOLD_LIGHT, GOLD_RIM, GREEN_FACE, INK, SEATS, SKIN,
@@ -290,15 +290,10 @@ TOP_LEFT = ["spr_fb_game_row", "spr_TimeOutPopUpCharacter1", "spr_TimeOutPopUpCh
 
 
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "assets", "art")
-    os.makedirs(folder, exist_ok=True)
-    for name, svg in sprites():
-        write_svg(folder, name, svg)
-    write_origins(folder, "facebook_games_ui.ini",
-                  ["The games list's row and the time-out popup's characters are placed by their",
-                   "top-left corner; every other sprite of the Facebook games screen keeps its",
-                   "centre."], [(name, (0, 0)) for name in TOP_LEFT])
+    write_sprite_set(sprites(), "facebook_games_ui.ini",
+                     ["The games list's row and the time-out popup's characters are placed by",
+                      "their top-left corner; every other sprite of the Facebook games screen",
+                      "keeps its centre."], [(name, (0, 0)) for name in TOP_LEFT])
 
 
 if __name__ == "__main__":

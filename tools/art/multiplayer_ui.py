@@ -24,7 +24,7 @@ from svgkit import (  # noqa: E402
     BLUE, GREEN, ORANGE, PURPLE, RED, SHADOW, WHITE,
     Svg, box_shadow, circle, circle_d, darker, ellipse, lighter, line, num, path, pill_d,
     polygon, rect, round_poly_d, round_rect_d, smooth_d, soft_shadow, twinkle,
-    write_origins, write_svg,
+    write_sprite_set,
 )
 
 # ---------------------------------------------------------------------------
@@ -456,15 +456,10 @@ TOP_LEFT = ["spr_multiplayer_menu_bg"] + ["spr_avatar_bg_mp_%d" % i for i in ran
 
 
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "assets", "art")
-    os.makedirs(folder, exist_ok=True)
-    for name, svg in sprites():
-        write_svg(folder, name, svg)
-    write_origins(folder, "multiplayer_ui.ini",
-                  ["The multiplayer menu sheet and the hot-seat seat frames are placed by their",
-                   "top-left corner; every other multiplayer sprite keeps its centre."],
-                  [(name, (0, 0)) for name in TOP_LEFT])
+    write_sprite_set(sprites(), "multiplayer_ui.ini",
+                     ["The multiplayer menu sheet and the hot-seat seat frames are placed by their",
+                      "top-left corner; every other multiplayer sprite keeps its centre."],
+                     [(name, (0, 0)) for name in TOP_LEFT])
 
 
 if __name__ == "__main__":

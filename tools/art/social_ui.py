@@ -20,7 +20,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from svgkit import (  # noqa: E402
     BLUE, GREEN, ORANGE, PURPLE, RED, WHITE,
     Svg, circle, darker, ellipse, lighter, path, pill_d, rect, round_rect_d, star_points,
-    polygon, write_origins, write_svg,
+    polygon, write_sprite_set,
 )
 
 INK = "#1E1B33"
@@ -371,15 +371,10 @@ ORIGINS = [
 
 
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "assets", "art")
-    os.makedirs(folder, exist_ok=True)
-    for name, svg in sprites():
-        write_svg(folder, name, svg)
-    write_origins(folder, "social_ui.ini",
-                  ["The chooser's gender tiles and OK are placed by their top-left corner; the",
-                   "headers, the chooser's card and the ranking's highlight by their top centre;",
-                   "every other social sprite keeps its centre."], ORIGINS)
+    write_sprite_set(sprites(), "social_ui.ini",
+                     ["The chooser's gender tiles and OK are placed by their top-left corner; the",
+                      "headers, the chooser's card and the ranking's highlight by their top centre;",
+                      "every other social sprite keeps its centre."], ORIGINS)
 
 
 if __name__ == "__main__":

@@ -11,6 +11,7 @@ gradient ids are numbered in the order they are made.
 
 import math
 import os
+import sys
 
 # ---------------------------------------------------------------------------
 # Palette shared with the rest of the game's art.
@@ -404,3 +405,14 @@ def write_origins(folder, file_name, header, origins):
             f.write("; %s\n" % h)
         for name, (ox, oy) in origins:
             f.write("\n[%s]\norigin_x=%s\norigin_y=%s\n" % (name, num(ox), num(oy)))
+
+
+def write_sprite_set(sprites, ini_name, header, origins):
+    """The main of an art script: every (name, Svg) of `sprites` into the folder given as
+    the first argument (else assets/art), then the ini of the sprites' origins."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "assets", "art")
+    os.makedirs(folder, exist_ok=True)
+    for name, svg in sprites:
+        write_svg(folder, name, svg)
+    write_origins(folder, ini_name, header, origins)
