@@ -90,4 +90,19 @@ double ScreenImage::ShareChanged(const ScreenImage& other, double x1, double y1,
   return all ? static_cast<double>(changed) / all : 0;
 }
 
+std::optional<Box> ScreenImage::ChangedBox(const ScreenImage& other, int tolerance) const {
+  if (other.w_ != w_ || other.h_ != h_ || pixels_.empty() || other.pixels_.empty()) return {};
+  int left = w_, top = h_, right = -1, bottom = -1;
+  for (int py = 0; py < h_; ++py)
+    for (int px = 0; px < w_; ++px)
+      if (!Near(Pixel(px, py), other.Pixel(px, py), tolerance)) {
+        left = std::min(left, px), right = std::max(right, px);
+        top = std::min(top, py), bottom = std::max(bottom, py);
+      }
+  if (right < 0) return {};
+  const double sx = view_.w / w_, sy = view_.h / h_;
+  return Box{view_.x + left * sx, view_.y + top * sy, view_.x + (right + 1) * sx,
+             view_.y + (bottom + 1) * sy};
+}
+
 }  // namespace zel::test

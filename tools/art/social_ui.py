@@ -338,7 +338,7 @@ def sprites():
         ("spr_accept_profile_button", make_accept_button(False)),
         ("spr_accept_profile_button_pressed", make_accept_button(True)),
         ("spr_ranking_header", make_ranking_header()),
-        ("spr_ranking_back_button", make_back_arrow()),
+        ("spr_ranking_back_button", make_back_arrow(80)),
         ("spr_medal_1", make_medal(1)),
         ("spr_medal_2", make_medal(2)),
         ("spr_medal_3", make_medal(3)),
