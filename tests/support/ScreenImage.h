@@ -49,12 +49,18 @@ class ScreenImage {
   // the same size: where an object drawn in one frame and not in the other left its ink.
   // Ink cut off by the window's edge ends at that edge. Empty when nothing differs.
   std::optional<Box> ChangedBox(const ScreenImage& other, int tolerance = 30) const;
+  // The box around the pixels of the region within `tolerance` of `c` in every channel: the
+  // extent of a text or mark drawn in a colour of its own. Empty when none is.
+  std::optional<Box> BoxOf(double x1, double y1, double x2, double y2, Rgb c,
+                           int tolerance = 24) const;
 
  private:
   // Calls f(pixel x, pixel y, colour) for every pixel of the box.
   template <class F>
   void ForEach(double x1, double y1, double x2, double y2, F f) const;
   Rgb Pixel(int px, int py) const;
+  // The scene box of a pixel rectangle (edges included); empty for an empty rectangle.
+  std::optional<Box> PixelBox(int left, int top, int right, int bottom) const;
 
   View view_;
   int w_ = 0, h_ = 0;
