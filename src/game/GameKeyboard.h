@@ -70,7 +70,10 @@ class KeyboardButton : public SwitchableSpriteButton, public KeyboardPart {
  public:
   static constexpr double kWidth = 150, kHeight = 80;  // laid out for art of this size
   static constexpr double kLabelWidth = 145;
-  static constexpr double kLabelInset = 14;      // a label never runs into the rounded ends
+  // A label keeps this far in from the art's ends, so face shows on both sides of it.
+  static constexpr double kLabelInset = 20;
+  // The face stands on a flank this tall; the label is centred on the face above it.
+  static constexpr double kFlank = 7;
   static constexpr double kStrengthStep = 0.06;  // per frame
   static constexpr Color kInactiveLabel = Color::Rgb(115, 90, 125);
   static constexpr Color kActiveLabel = Color::Rgb(229, 92, 32);

@@ -195,9 +195,9 @@ TEST(Ranking, OnScreenWithThePlayersRow) {
   ASSERT_NE(back, nullptr);
   back->visible = false;
   r.g.Step();
-  const std::optional<Box> arrow = shot.ChangedBox(r.g.t->Grab());
-  ASSERT_TRUE(arrow);
   const View& v = r.g.game().engine.scene().view();
+  const std::optional<Box> arrow = shot.ChangedBox(r.g.t->Grab(), {v.x, v.y, v.x + v.w, v.y + v.h});
+  ASSERT_TRUE(arrow);
   const double header_top = v.y + RankingPanel::topPanelOffset;
   const Box header{p->x - p->header_w / 2, header_top, p->x + p->header_w / 2,
                    header_top + p->header_h};

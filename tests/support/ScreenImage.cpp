@@ -101,15 +101,15 @@ std::optional<Box> ScreenImage::BoxOf(double x1, double y1, double x2, double y2
   return PixelBox(left, top, right, bottom);
 }
 
-std::optional<Box> ScreenImage::ChangedBox(const ScreenImage& other, int tolerance) const {
-  if (other.w_ != w_ || other.h_ != h_ || pixels_.empty() || other.pixels_.empty()) return {};
+std::optional<Box> ScreenImage::ChangedBox(const ScreenImage& other, const Box& region,
+                                           int tolerance) const {
+  if (other.w_ != w_ || other.h_ != h_ || other.pixels_.empty()) return {};
   int left = w_, top = h_, right = -1, bottom = -1;
-  for (int py = 0; py < h_; ++py)
-    for (int px = 0; px < w_; ++px)
-      if (!Near(Pixel(px, py), other.Pixel(px, py), tolerance)) {
-        left = std::min(left, px), right = std::max(right, px);
-        top = std::min(top, py), bottom = std::max(bottom, py);
-      }
+  ForEach(region.x1, region.y1, region.x2, region.y2, [&](int px, int py, Rgb p) {
+    if (Near(p, other.Pixel(px, py), tolerance)) return;
+    left = std::min(left, px), right = std::max(right, px);
+    top = std::min(top, py), bottom = std::max(bottom, py);
+  });
   return PixelBox(left, top, right, bottom);
 }
 

@@ -45,10 +45,12 @@ class ScreenImage {
   // another frame of the same size (a frame drawn with and one without an object).
   double ShareChanged(const ScreenImage& other, double x1, double y1, double x2, double y2,
                       int tolerance = 30) const;
-  // The box around every pixel that differs by more than `tolerance` from another frame of
-  // the same size: where an object drawn in one frame and not in the other left its ink.
-  // Ink cut off by the window's edge ends at that edge. Empty when nothing differs.
-  std::optional<Box> ChangedBox(const ScreenImage& other, int tolerance = 30) const;
+  // The box around every pixel of the region that differs by more than `tolerance` from
+  // the same pixel of another frame of the same size: where an object drawn in one frame and
+  // not in the other left its ink. Ink cut off by the window's edge ends at that edge.
+  // Empty when nothing differs.
+  std::optional<Box> ChangedBox(const ScreenImage& other, const Box& region,
+                                int tolerance = 30) const;
   // The box around the pixels of the region within `tolerance` of `c` in every channel: the
   // extent of a text or mark drawn in a colour of its own. Empty when none is.
   std::optional<Box> BoxOf(double x1, double y1, double x2, double y2, Rgb c,
