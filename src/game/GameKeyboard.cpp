@@ -150,7 +150,7 @@ void KeyboardButton::OnDraw(Canvas& canvas) {
   }
   TextStyle text = LabelStyle();
   text.alpha = a;
-  canvas.DrawText(text, label, x + w_ / 2, y + (h_ - kFlank) / 2);
+  canvas.DrawText(text, label, x + w_ / 2, y + label_dy());
 }
 
 TextStyle KeyboardButton::LabelStyle() const {

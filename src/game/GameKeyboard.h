@@ -96,6 +96,8 @@ class KeyboardButton : public SwitchableSpriteButton, public KeyboardPart {
   void SetReady(bool ready);
   double width() const { return w_; }
   double height() const { return h_; }
+  // Where the label's middle stands below the button's top.
+  double label_dy() const { return (h_ - kFlank) / 2; }
   TextStyle LabelStyle() const;
 
  protected:

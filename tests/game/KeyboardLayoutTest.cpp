@@ -171,7 +171,7 @@ TEST(KeyboardLayout, EveryKeyboardInEveryLanguageWithTheHintButton) {
       for (KeyboardButton* b : room.scene().All<KeyboardButton>()) {
         const Box face = RestBox(*b);
         const Box ink = InkIn(game, b->LabelStyle(), b->label, b->x + b->width() / 2,
-                              b->rest_y + b->height() / 2);
+                              b->rest_y + b->label_dy());
         EXPECT_TRUE(ink.l >= face.l + 10 && ink.r <= face.r - 10 && ink.t >= face.t &&
                     ink.b <= face.b)
             << b->label << " inks " << ink << " on its button " << face;
@@ -208,6 +208,24 @@ TEST(KeyboardLayout, EveryKeyboardInEveryLanguageWithTheHintButton) {
           const Box words = InkIn(game, caption, text, cx, bar.caption_y());
           EXPECT_TRUE(words.l > tab.l && words.r < tab.r) << id;
         }
+      }
+      if (std::string(kb.name) == "solving") {
+        // The grown bar's caption stands between the board and the bar's top edge, touching
+        // neither: five-row languages grow the bar furthest.
+        Action_Background& bar = *room.ctl().actionBackground.get();
+        ASSERT_EQ(bar.current_height, bar.max_height);
+        const SentencePanel& board = room.board();
+        const double board_bottom = board.y + board.panel_height() * board.current_scale;
+        TextStyle caption;
+        caption.font = kFontSmall;
+        caption.halign = HAlign::Center;
+        caption.valign = VAlign::Middle;
+        caption.xscale = caption.yscale = bar.textScale;
+        const Box said =
+            InkIn(game, caption, bar.to_draw_message, room.scene().view().w / 2, bar.caption_y());
+        EXPECT_GE(said.t, board_bottom + 3) << said << " under the board's bottom " << board_bottom;
+        EXPECT_LE(said.b, bar.art_top() - 3) << said << " over the bar's top " << bar.art_top();
+        for (const auto& [what, box] : KeyboardParts(room)) EXPECT_FALSE(said.Meets(box)) << what;
       }
       ASSERT_TRUE(room.t->Screenshot("keyboard_" + std::string(kb.name) + "_" + lang));
     }
