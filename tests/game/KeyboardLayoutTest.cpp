@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 
 #include "WidgetsFixture.h"
 #include "core/Fonts.h"
@@ -228,6 +229,42 @@ TEST(KeyboardLayout, EveryKeyboardInEveryLanguageWithTheHintButton) {
         for (const auto& [what, box] : KeyboardParts(room)) EXPECT_FALSE(said.Meets(box)) << what;
       }
       ASSERT_TRUE(room.t->Screenshot("keyboard_" + std::string(kb.name) + "_" + lang));
+    }
+  }
+}
+
+// The action buttons' labels, and the none-left texts where nothing of a kind is hidden,
+// stay inside the buttons' rims in every language.
+TEST(KeyboardLayout, ActionButtonTextsStayOnTheirButtons) {
+  for (const std::string lang : {"pl", "pt", "hr", "ru"}) {
+    for (const bool none_left : {false, true}) {
+      SCOPED_TRACE(lang + (none_left ? " with nothing left to find" : ""));
+      WidgetRoomSetup setup = SinglePlayerIn(lang);
+      if (none_left) setup.sentence = "Ñ";  // in no alphabet: neither vowel nor consonant
+      WidgetRoom room(setup);
+      Game& game = room.game();
+      const auto buttons = room.scene().All<Action_Background_Button>();
+      ASSERT_EQ(buttons.size(), 4u);
+      room.RunUntil([&] { return buttons.front()->faded_in(); }, 60);
+      for (Action_Background_Button* b : buttons) {
+        // The face inside the art's rim.
+        const double rim = 9;
+        const Box face{b->x + rim, b->y + rim, b->x + b->width() - rim, b->y + b->height() - rim};
+        const double cx = b->x + b->width() / 2;
+        const Box label = InkIn(game, b->LabelStyle(), b->label(), cx, b->label_y());
+        EXPECT_TRUE(label.l >= face.l + 2 && label.r <= face.r - 2)
+            << b->label() << " inks " << label << " on its button " << face;
+        const std::string text = b->NoneLeft();
+        if (text.empty()) continue;
+        std::stringstream lines(text);
+        for (std::string line; std::getline(lines, line, '#');) {
+          const Box ink = InkIn(game, b->NoneLeftStyle(), line, cx, b->y);
+          EXPECT_TRUE(ink.l >= face.l + 2 && ink.r <= face.r - 2)
+              << line << " inks " << ink << " on its button " << face;
+        }
+      }
+      ASSERT_TRUE(room.t->Screenshot(std::string("action_buttons_") + lang +
+                                     (none_left ? "_none_left" : "")));
     }
   }
 }
