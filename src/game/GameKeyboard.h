@@ -151,13 +151,15 @@ class GameKeyboard : public GameObject {
   virtual void LockAnimationEnded() {}
 
   // One size and one line for all the letters of a keyboard: the largest scale, up to
-  // `max_scale`, at which the ink of every letter, centred, keeps `kLetterMargin` inside a
+  // `max_scale`, at which the ink of every letter, centred, keeps the margins inside a
   // box of w × h, with the line set so that their inks together sit in the box's middle.
   struct LetterFit {
     double scale = 1;
     double dy = 0;  // the letters' line, below the box's top
   };
-  static constexpr double kLetterMargin = 4;
+  // Room left between a letter's ink and the key's edges: the art's outline is 3 units, and
+  // a hook below the line (Щ, Ц) must not sit on it.
+  static constexpr double kLetterMarginX = 5, kLetterMarginY = 7;
   LetterFit FitLetters(const std::vector<std::string>& letters, double w, double h,
                        double max_scale);
   // Gives every letter key the fit, its line `top` below the key's top.

@@ -160,6 +160,15 @@ TEST(KeyboardLayout, EveryKeyboardInEveryLanguageWithTheHintButton) {
             InkIn(game, k->LetterStyle(), k->character, k->letter_x(), k->rest_y + k->letter_dy);
         EXPECT_TRUE(ink.l >= key.l && ink.r <= key.r && ink.t >= key.t && ink.b <= key.b)
             << k->character << " inks " << ink << " on its key " << key;
+        // A letter key's glyph keeps face between itself and the outline (3 units), hooks
+        // below the line included; the face stands on its flank.
+        double flank = -1;
+        if (dynamic_cast<ConsonantPanel*>(k)) flank = ConsonantPanel::kFaceDrop;
+        if (dynamic_cast<SolvingKeyboardPanel*>(k)) flank = SolvingKeyboardPanel::kFaceDrop;
+        if (flank >= 0)
+          EXPECT_TRUE(ink.l >= key.l + 4.5 && ink.r <= key.r - 4.5 && ink.t >= key.t + 6 &&
+                      ink.b <= key.b - flank - 6)
+              << k->character << " inks " << ink << " up to the outline of its key " << key;
         if (auto* v = dynamic_cast<VowelPanel*>(k)) {
           const Box price =
               InkIn(game, v->PriceStyle(), v->PriceText(), k->letter_x(), k->rest_y + v->price_dy);
