@@ -9,6 +9,7 @@
 #include "game/Action_Notification_Solve.h"
 #include "game/Lose_Panel.h"
 #include "game/Start_Button.h"
+#include "game/Win_Panel.h"
 
 namespace zel::test {
 namespace {
@@ -124,6 +125,15 @@ TEST(BotScreens, WinLoseAndHandOverToPng) {
     const View& v = room.scene().view();
     ExpectEndPanelShows(shot, v, Rgb{240, 120, 20}, 60);
     EXPECT_GT(InkInMiddle(shot, v.w / 2 - 150, v.y + v.h - 318, 300, 60), 0.1) << "the money won";
+    // The money, in gold, stands on the bottom panel's face below its rim.
+    const SpriteInfo* panel = room.game().assets.Sprite(Win_Panel::kBackBottomSprite);
+    ASSERT_NE(panel, nullptr);
+    const double h = v.y + v.h, panel_top = h - panel->height / 2;
+    const std::optional<Box> money =
+        shot.BoxOf(0, panel_top - 100, v.w, h - 200, Rgb{247, 188, 29}, 20);
+    ASSERT_TRUE(money);
+    EXPECT_GT(money->y1, panel_top + 30) << "the rim is " << panel_top;
+    EXPECT_GT(money->x2 - money->x1, 150);
   }
   {
     BotRoomSetup setup;
