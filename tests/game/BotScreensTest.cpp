@@ -65,6 +65,13 @@ TEST(BotScreens, ABotTurnWithItsNotificationsToPng) {
   const Action_Notification& n = *room.ctl().actionNotification.get();
   const double x1 = n.x + n.place1_x, y1 = n.y + n.place1_y;
   EXPECT_GE(shot.Colours(x1 - 60, y1 - 60, x1 + 60, y1 + 60), 8) << "the bot's portrait";
+  // The portrait shows as a disc inside its ring: the corners of its square art, beyond the
+  // ring, show the panel behind, as far out from the ring does.
+  const Rgb behind = shot.At(x1 - 95, y1);
+  for (const auto& [dx, dy] : {std::pair{-1, -1}, {1, -1}, {-1, 1}, {1, 1}})
+    EXPECT_LT(shot.ShareUnlike(x1 + dx * 54, y1 + dy * 54, x1 + dx * 58, y1 + dy * 58, behind, 40),
+              0.2)
+        << "the corner " << dx << ", " << dy;
   const double x3 = n.x + n.place3_x, y3 = n.y + n.place3_y;
   EXPECT_GT(InkInMiddle(shot, x3 - 60, y3 - 70, 120, 140), 0.1) << "the letter on its card";
 }
