@@ -324,7 +324,7 @@ def sprites():
         ("spr_nick_error_strip", make_error_strip()),
         ("spr_nick_text_box", make_text_box()),
         ("spr_text_cursor", make_cursor()),
-        ("spr_dialog_back_arrow", make_back_arrow(72)),
+        ("spr_dialog_back_arrow", make_back_arrow(60)),
         ("spr_dialog_ok_button", pill_button(250, 100, YELLOW)),
         ("spr_dialog_cancel_button", pill_button(250, 100, RED_FACE)),
         ("spr_avatar_title", make_avatar_title()),
