@@ -8,12 +8,24 @@
 #include "game/Start_Button.h"
 #include "game/Timer.h"
 #include "multiplayer/FbModeButton.h"
+#include "multiplayer/MultiplayerLayout.h"
 #include "multiplayer/WebModeButton.h"
 #include "multiplayer/WebModeCaption.h"
 #include "multiplayer/WebModePlayer.h"
 
 namespace zel::test {
 namespace {
+
+// A seat's name, in white, lies on its frame's name band (34 units high, 12 in from the
+// frame's sides), with room above and below.
+void ExpectNameOnBand(const ScreenImage& shot, double left, double top, double width) {
+  const double band = top + mp::kSeatNameY;
+  const std::optional<Box> name =
+      shot.BoxOf(left, band - 24, left + width, top + mp::kSeatFrameH, Rgb{255, 255, 255}, 40);
+  ASSERT_TRUE(name);
+  EXPECT_TRUE(name->Inside({left + 12, band - 17, left + width - 12, band + 17}, 3))
+      << name->y1 - top << ".." << name->y2 - top;
+}
 
 TEST(MultiplayerScreens, MenuHotSeatSetupWithFourSeatsAndATurnWithItsTimer) {
   {
@@ -51,6 +63,7 @@ TEST(MultiplayerScreens, MenuHotSeatSetupWithFourSeatsAndATurnWithItsTimer) {
       const double top = p->y + SceneOf(t).view().y;
       EXPECT_GE(shot.Colours(p->x, top, p->x + p->FrameWidth(), top + p->FrameHeight()), 8)
           << "seat " << p->colorId;
+      ExpectNameOnBand(shot, p->x, top, p->FrameWidth());
     }
   }
   RoomSetup setup;
@@ -95,6 +108,12 @@ TEST(MultiplayerScreens, WebSearchWithOneOpponentThenTheOwnTurn) {
   EXPECT_TRUE(Menu(*w.a)->webPlayers[2]->animatingSearching);
   EXPECT_EQ(w.a->Find<WebModeCaption>()->text_key, "fast_game_searching_players");
   EXPECT_TRUE(w.a->Screenshot("web_search_one_opponent"));
+  const ScreenImage shot = w.a->Grab();
+  for (WebModePlayer* seat : {Menu(*w.a)->webPlayers[0].get(), olga}) {
+    SCOPED_TRACE(seat->playerName);
+    ExpectNameOnBand(shot, seat->x - seat->FrameWidth() / 2, seat->y + SceneOf(*w.a).view().y,
+                     seat->FrameWidth());
+  }
 
   // The third player comes: the room starts with this device's player on turn, its time
   // running.
