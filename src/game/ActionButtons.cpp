@@ -49,12 +49,7 @@ void Action_Background_Button::OnCreate() {
 }
 
 TextStyle Action_Background_Button::LabelStyle() const {
-  TextStyle text;
-  text.font = kFontText;
-  text.halign = HAlign::Center;
-  text.valign = VAlign::Middle;
-  text.xscale = text.yscale = label_scale_;
-  return text;
+  return TextStyle::Centred(kFontText, label_scale_);
 }
 
 double Action_Background_Button::label_y() const {

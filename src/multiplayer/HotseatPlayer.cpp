@@ -38,12 +38,7 @@ void HotseatPlayer::OnCreate() {
 }
 
 TextStyle HotseatPlayer::NameStyle() const {
-  TextStyle text;
-  text.font = kFontText;
-  text.halign = HAlign::Center;
-  text.valign = VAlign::Middle;
-  text.xscale = text.yscale = NameScale();
-  return text;
+  return TextStyle::Centred(kFontText, NameScale());
 }
 
 std::string HotseatPlayer::FrameSprite() const {

@@ -67,12 +67,7 @@ void WebModePlayer::FitSeatName() {
 }
 
 TextStyle WebModePlayer::NameStyle() const {
-  TextStyle text;
-  text.font = kFontText;
-  text.halign = HAlign::Center;
-  text.valign = VAlign::Middle;
-  text.xscale = text.yscale = playerNameScale;
-  return text;
+  return TextStyle::Centred(kFontText, playerNameScale);
 }
 
 void WebModePlayer::Reveal(int g, int avatar_index, const std::string& name) {

@@ -97,13 +97,9 @@ std::string Change_Name::TitleText() const {
 }
 
 TextStyle Change_Name::TitleStyle() const {
-  TextStyle title;
-  title.font = get_fnt_Lato_Heavy_90px(game());
-  title.halign = HAlign::Center;
-  title.valign = VAlign::Middle;
-  title.xscale = title.yscale =
-      BestFitSingleLine(game(), TitleText(), title.font, kTitleWidth, 1, kTitleMaxScale);
-  return title;
+  const std::string font = get_fnt_Lato_Heavy_90px(game());
+  return TextStyle::Centred(
+      font, BestFitSingleLine(game(), TitleText(), font, kTitleWidth, 1, kTitleMaxScale));
 }
 
 void Change_Name::OnDraw(Canvas& canvas) {
