@@ -3,10 +3,12 @@
 #include "MultiplayerHarness.h"
 #include "WebGameHarness.h"
 #include "core/SceneCovers.h"
+#include "game/EndPanelButtons.h"
 #include "game/GameRoomFixture.h"
 #include "game/ScreenChecks.h"
 #include "game/Start_Button.h"
 #include "game/Timer.h"
+#include "game/Win_Panel.h"
 #include "multiplayer/FbModeButton.h"
 #include "multiplayer/MultiplayerLayout.h"
 #include "multiplayer/WebModeButton.h"
@@ -92,6 +94,44 @@ TEST(MultiplayerScreens, MenuHotSeatSetupWithFourSeatsAndATurnWithItsTimer) {
   const double x1 = timer.x - art->origin_x, y1 = timer.y - art->origin_y;
   EXPECT_GT(t.Grab().ShareLike(x1, y1, x1 + art->width, y1 + art->height, Rgb{255, 211, 26}, 40),
             0.03);
+}
+
+// An online game won by this device's player: the winner's portrait, the money won under
+// it and the back button under that, each clear of the next.
+TEST(MultiplayerScreens, AnOnlineWinStacksTheWinnerTheMoneyAndTheBackButton) {
+  RoomSetup setup;
+  setup.players = SeatEntries(2);
+  setup.room_id = 5;
+  setup.player_name = "GRACZ 1";  // this device plays the first seat
+  setup.draw = true;
+  Room room(setup);
+  TestGame& t = *room.t;
+  t.Frame(40);
+  room.ctl().Seat(0)->currentMoney = 1250;
+  // What the solved check does online before the panel: the turn timer leaves.
+  for (Timer* timer : t.game().engine.scene().All<Timer>()) timer->SlideOut();
+  room.ctl().ShowWinPanel();
+  const Win_Panel* panel = t.Find<Win_Panel>();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(panel->show_money);
+  const Back_Button2* back = t.Find<Back_Button2>();
+  ASSERT_NE(back, nullptr);
+  const View& v = t.game().engine.scene().view();
+  const double h = v.y + v.h;
+  const Box button{back->x - back->plate_width / 2, back->y - back->plate_height / 2,
+                   back->x + back->plate_width / 2, back->y + back->plate_height / 2};
+  // Through the money's growth and shrink back, frame by frame, with room to spare.
+  int seen = 0;
+  for (int i = 0; i < 200; ++i) {
+    t.Frame();
+    const std::optional<Box> money =
+        t.Grab().BoxOf(0, h - 260, v.w, button.y1 + 20, Rgb{247, 188, 29}, 20);
+    if (!money || money->x2 - money->x1 < 150) continue;
+    ++seen;
+    EXPECT_LT(money->y2 + 6, button.y1) << "frame " << i;
+  }
+  EXPECT_GT(seen, 100);
+  EXPECT_TRUE(t.Screenshot("online_win_own"));
 }
 
 TEST(MultiplayerScreens, WebSearchWithOneOpponentThenTheOwnTurn) {

@@ -864,8 +864,9 @@ def sprites():
         ("spr_game_room_finish_panel_lose_woman", make_woman(False)),
         ("spr_finish_panel_forward_button", make_forward_button()),
         ("spr_finish_panel_play_again_button", make_button(380, 110, ORANGE_FACE)),
-        ("spr_hot_seat_rematch_button", make_button(250, 100, GREEN_FACE)),
-        ("spr_hot_seat_back_button", make_button(250, 100, BLUE_FACE)),
+        # Low enough that online the money won, just above the back button, keeps clear of it.
+        ("spr_hot_seat_rematch_button", make_button(250, 84, GREEN_FACE)),
+        ("spr_hot_seat_back_button", make_button(250, 84, BLUE_FACE)),
         ("spr_start_turn_button", make_start_turn_button()),
     ]
     return out
