@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/Color.h"
@@ -30,6 +31,16 @@ struct TextStyle {
   double angle = 0;
   double wrap_width = -1;    // scene units at scale 1; -1 = no wrapping
   double line_spacing = -1;  // -1 = the font's own line height
+
+  // A text centred on its point both ways, at one scale.
+  static TextStyle Centred(std::string font_name, double scale = 1) {
+    TextStyle style;
+    style.font = std::move(font_name);
+    style.halign = HAlign::Center;
+    style.valign = VAlign::Middle;
+    style.xscale = style.yscale = scale;
+    return style;
+  }
 };
 
 // An off-screen surface to draw into (portrait discs and the like).

@@ -44,7 +44,25 @@ void Action_Background_Button::OnCreate() {
   SpriteSizeOr(game(), Art(), DefaultWidth(), DefaultHeight(), w_, h_);
   SetHitBox(0, 0, w_, h_);
   label_ = GetString(game(), LabelId());
-  label_scale_ = BestFitSingleLine(game(), label_, kFontText, LabelWidth(), 1, kLabelMaxScale);
+  label_scale_ =
+      BestFitSingleLine(game(), label_, kFontText, FitWidth(LabelWidth()), 1, kLabelMaxScale);
+}
+
+TextStyle Action_Background_Button::LabelStyle() const {
+  return TextStyle::Centred(kFontText, label_scale_);
+}
+
+double Action_Background_Button::label_y() const {
+  const double lift = LabelLift();
+  return lift < 0 ? y + h_ / 2 : y + h_ - lift;
+}
+
+TextStyle Action_Background_Button::NoneLeftStyle() const {
+  TextStyle text = LabelStyle();
+  text.font = kFontSmall;
+  text.xscale = text.yscale =
+      FitLines(game(), NoneLeftText(), kFontSmall, FitWidth(kNoneLeftWidth));
+  return text;
 }
 
 void Action_Background_Button::OnStep() {
@@ -99,18 +117,12 @@ void Action_Background_Button::OnDraw(Canvas& canvas) {
     FillRoundRect(canvas, x, y, x + w_, y + h_, 22, Color::Rgb(255, 196, 40), a);
     FillRoundRect(canvas, x + 5, y + 5, x + w_ - 5, y + h_ - 5, 18, Color::Rgb(250, 140, 20), a);
   }
-  TextStyle text;
-  text.font = kFontText;
-  text.halign = HAlign::Center;
-  text.valign = VAlign::Middle;
+  TextStyle text = LabelStyle();
   text.alpha = a;
-  text.xscale = text.yscale = label_scale_;
-  const double lift = LabelLift();
-  canvas.DrawText(text, label_, x + w_ / 2, lift < 0 ? y + h_ / 2 : y + h_ - lift);
+  canvas.DrawText(text, label_, x + w_ / 2, label_y());
   if (!none_left.empty()) {
-    text.font = kFontSmall;
+    text = NoneLeftStyle();
     text.alpha = fade;
-    text.xscale = text.yscale = FitLines(game(), none_left, kFontSmall, kNoneLeftWidth);
     canvas.DrawText(text, none_left, x + w_ / 2, y + h_ / 2);
   }
 }

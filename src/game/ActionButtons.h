@@ -1,7 +1,9 @@
 #pragma once
+#include <algorithm>
 #include <string>
 
 #include "core/ui/PressTracker.h"
+#include "engine/Canvas.h"
 #include "game/SeatAction.h"
 
 namespace zel {
@@ -16,6 +18,8 @@ class Action_Background_Button : public PressTracker {
   static constexpr double kFadeSpeed = 3;  // per second
   static constexpr double kDimmed = 0.45;
   static constexpr double kNoneLeftWidth = 200;
+  // Texts keep this far in from the art's sides, inside its rim.
+  static constexpr double kTextInset = 16;
 
   int enabled = 1;
   double fade = 0;
@@ -35,6 +39,12 @@ class Action_Background_Button : public PressTracker {
   bool faded_in() const { return fade >= 1 && !hide; }
   double width() const { return w_; }
   double height() const { return h_; }
+  // How and where the label is written, and the none-left text when it shows.
+  const std::string& label() const { return label_; }
+  TextStyle LabelStyle() const;
+  double label_y() const;
+  TextStyle NoneLeftStyle() const;
+  std::string NoneLeft() const { return NoneLeftText(); }
 
  protected:
   virtual SeatAction::Kind Action() const = 0;
@@ -46,6 +56,8 @@ class Action_Background_Button : public PressTracker {
   // Distance of the label from the bottom edge; negative: the label is centred.
   virtual double LabelLift() const { return 20; }
   virtual bool MovesHint() const { return true; }
+  // A text fitted to `width` that must also stay inside the art.
+  double FitWidth(double width) const { return std::min(width, w_ - 2 * kTextInset); }
   // The none-left text on show, or "".
   virtual std::string NoneLeftText() const { return ""; }
   // The common press, then the button's own report; false when nothing happened.

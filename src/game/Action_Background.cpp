@@ -17,11 +17,15 @@
 
 namespace zel {
 
+double Action_Background::PanelScale(Game& game) {
+  return solving_keyboard_get_rows(game).size() >= 5 ? 1.2 : 1;
+}
+
 void Action_Background::OnCreate() {
   depth = GameRoomDepth::ActionPanel;
   const bool five_rows = solving_keyboard_get_rows(game()).size() >= 5;
   max_height = five_rows ? 132 : 87;
-  bg_scale = five_rows ? 1.2 : 1;
+  bg_scale = PanelScale(game());
   your_move_ = GetString(game(), "gameroom_your_move_panel");
   solve_ = GetString(game(), "gameroom_solve_panel");
   buy_vowel_ = GetString(game(), "gameroom_buy_vowel");
@@ -135,6 +139,11 @@ void Action_Background::DrawStrip(Canvas& canvas, const std::string& art, int co
   canvas.FillRect(x, top, x + scene().view().w, top + kStripHeight, c, a);
 }
 
+double Action_Background::caption_y() const {
+  const double riding = y - kCaptionRise - current_height;
+  return std::min(riding, art_top() - kCaptionClearance - kCaptionDescent * textScale);
+}
+
 void Action_Background::OnDraw(Canvas& canvas) {
   const View& v = scene().view();
   auto& assets = game().assets;
@@ -158,7 +167,7 @@ void Action_Background::OnDraw(Canvas& canvas) {
     canvas.DrawText(text, prizePanelText, px, prize_text_y());
   }
 
-  const double top = y - current_height * bg_scale;
+  const double top = art_top();
   if (assets.HasSprite(kSprite)) {
     canvas.DrawSpritePart(kSprite, 0, 0, max_height - current_height, kWidth,
                           kRestHeight + current_height, x, top, bg_scale, bg_scale);

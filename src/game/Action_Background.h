@@ -27,6 +27,9 @@ class Action_Background : public GameObject {
   static constexpr double kPrizeValueDrop = 30, kPrizeTextWidth = 400;
   static constexpr double kPrizeTextScale = 0.6;
   static constexpr double kCaptionRise = 30, kCaptionWidth = 430;
+  // How far the caption's letters reach below its middle at scale 1 (descenders), and the
+  // least gap between them and the art's top.
+  static constexpr double kCaptionDescent = 13, kCaptionClearance = 5;
 
   int current_height = 0;
   int max_height = 87;
@@ -44,6 +47,10 @@ class Action_Background : public GameObject {
   void OnStep() override;
   void OnDraw(Canvas& canvas) override;
 
+  // The scale the panel art is drawn at: larger in a language whose solving keyboard has
+  // five rows, so the grown panel holds them.
+  static double PanelScale(Game& game);
+
   void ShowSeatStrip();
   void ExpandForSolving();
   void Collapse();
@@ -56,7 +63,10 @@ class Action_Background : public GameObject {
   // The tab's top edge now, and where the prize and the caption are drawn.
   double prize_top() const { return y - kPrizeTop + prizePanelOffset; }
   double prize_text_y() const { return prize_top() + kPrizeValueDrop; }
-  double caption_y() const { return y - kCaptionRise - current_height; }
+  // The caption rides 30 units above the panel as it grows, but keeps clear of the art's
+  // top edge, which rises faster than that where the art is drawn larger.
+  double caption_y() const;
+  double art_top() const { return y - current_height * bg_scale; }
   double prize_text_scale = kPrizeTextScale;
 
  private:

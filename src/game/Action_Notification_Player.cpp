@@ -27,10 +27,11 @@ void Action_Notification_Player::OnDraw(Canvas& canvas) {
     canvas.FillCircle(x, y, 62, Color::White(), a);
   const double py = picture ? y - kPictureLift : y;
   if (const SpriteInfo* info = game().assets.Sprite(portrait)) {
+    // The portrait art is square; only the disc inside the ring shows of it.
     const double fit = kPortraitSize / std::max(1.0, std::max(info->width, info->height));
-    canvas.DrawSprite(portrait, 0, x + (info->origin_x - info->width / 2) * fit,
-                      py + (info->origin_y - info->height / 2) * fit, fit, fit, 0, Color::White(),
-                      a);
+    DrawSpriteInDisc(canvas, portrait, x + (info->origin_x - info->width / 2) * fit,
+                     py + (info->origin_y - info->height / 2) * fit, fit, x, py, kPortraitRadius,
+                     a);
   } else if (!portrait.empty()) {
     // A plain figure in the seat colour until the portrait art is there.
     const Color c = SeatColour(id_player);

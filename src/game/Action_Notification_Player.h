@@ -10,7 +10,8 @@ namespace zel {
 class Action_Notification_Player : public Action_Notification_Base {
  public:
   static constexpr double kPortraitSize = 120;
-  static constexpr double kPictureLift = 6;  // a downloaded picture sits this much higher
+  static constexpr double kPortraitRadius = 55;  // the colour ring's inner edge
+  static constexpr double kPictureLift = 6;      // a downloaded picture sits this much higher
 
   int id_player = -1;
   std::string portrait;

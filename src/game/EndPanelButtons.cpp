@@ -96,7 +96,7 @@ void Lose_Button::Press() {
 void Rematch_Button::OnCreate() {
   Configure(kSprite, "hot_seat_rematch_button", kFontText, 160, 1);
   plate_width = 250;
-  plate_height = 100;
+  plate_height = 84;
   plate_colour = Color::Rgb(39, 174, 96);
   EndPanelButton::OnCreate();
 }
@@ -109,7 +109,7 @@ void Rematch_Button::Press() {
 void Back_Button2::OnCreate() {
   Configure(kSprite, "hot_seat_back_button", kFontText, 165, 1);
   plate_width = 250;
-  plate_height = 100;
+  plate_height = 84;
   plate_colour = Color::Rgb(47, 128, 237);
   EndPanelButton::OnCreate();
 }

@@ -150,7 +150,7 @@ void KeyboardButton::OnDraw(Canvas& canvas) {
   }
   TextStyle text = LabelStyle();
   text.alpha = a;
-  canvas.DrawText(text, label, x + w_ / 2, y + h_ / 2);
+  canvas.DrawText(text, label, x + w_ / 2, y + label_dy());
 }
 
 TextStyle KeyboardButton::LabelStyle() const {
@@ -234,9 +234,9 @@ GameKeyboard::LetterFit GameKeyboard::FitLetters(const std::vector<std::string>&
   }
   LetterFit fit;
   fit.scale = max_scale;
-  if (any && half_w > 0) fit.scale = std::min(fit.scale, (w / 2 - kLetterMargin) / half_w);
+  if (any && half_w > 0) fit.scale = std::min(fit.scale, (w / 2 - kLetterMarginX) / half_w);
   if (any && bottom > top)
-    fit.scale = std::min(fit.scale, (h - 2 * kLetterMargin) / (bottom - top));
+    fit.scale = std::min(fit.scale, (h - 2 * kLetterMarginY) / (bottom - top));
   fit.dy = h / 2 - fit.scale * (top + bottom) / 2;
   return fit;
 }

@@ -70,7 +70,10 @@ class KeyboardButton : public SwitchableSpriteButton, public KeyboardPart {
  public:
   static constexpr double kWidth = 150, kHeight = 80;  // laid out for art of this size
   static constexpr double kLabelWidth = 145;
-  static constexpr double kLabelInset = 14;      // a label never runs into the rounded ends
+  // A label keeps this far in from the art's ends, so face shows on both sides of it.
+  static constexpr double kLabelInset = 20;
+  // The face stands on a flank this tall; the label is centred on the face above it.
+  static constexpr double kFlank = 7;
   static constexpr double kStrengthStep = 0.06;  // per frame
   static constexpr Color kInactiveLabel = Color::Rgb(115, 90, 125);
   static constexpr Color kActiveLabel = Color::Rgb(229, 92, 32);
@@ -93,6 +96,8 @@ class KeyboardButton : public SwitchableSpriteButton, public KeyboardPart {
   void SetReady(bool ready);
   double width() const { return w_; }
   double height() const { return h_; }
+  // Where the label's middle stands below the button's top.
+  double label_dy() const { return (h_ - kFlank) / 2; }
   TextStyle LabelStyle() const;
 
  protected:
@@ -146,13 +151,15 @@ class GameKeyboard : public GameObject {
   virtual void LockAnimationEnded() {}
 
   // One size and one line for all the letters of a keyboard: the largest scale, up to
-  // `max_scale`, at which the ink of every letter, centred, keeps `kLetterMargin` inside a
+  // `max_scale`, at which the ink of every letter, centred, keeps the margins inside a
   // box of w × h, with the line set so that their inks together sit in the box's middle.
   struct LetterFit {
     double scale = 1;
     double dy = 0;  // the letters' line, below the box's top
   };
-  static constexpr double kLetterMargin = 4;
+  // Room left between a letter's ink and the key's edges: the art's outline is 3 units, and
+  // a hook below the line (Щ, Ц) must not sit on it.
+  static constexpr double kLetterMarginX = 5, kLetterMarginY = 7;
   LetterFit FitLetters(const std::vector<std::string>& letters, double w, double h,
                        double max_scale);
   // Gives every letter key the fit, its line `top` below the key's top.

@@ -1,6 +1,7 @@
 #include "game/GameRoomLayout.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/Game.h"
 #include "engine/Canvas.h"
@@ -18,6 +19,20 @@ Color SeatColour(int id_player) {
     default:
       return Color::Rgb(140, 70, 200);
   }
+}
+
+void DrawSpriteInDisc(Canvas& canvas, const std::string& sprite, double x, double y, double scale,
+                      double cx, double cy, double radius, double alpha) {
+  if (radius <= 0 || canvas.scale() <= 0) return;
+  const double band = 1 / canvas.scale();
+  for (double top = cy - radius; top < cy + radius; top += band) {
+    const double mid = std::min(top + band / 2, cy + radius) - cy;
+    const double half = std::sqrt(std::max(0.0, radius * radius - mid * mid));
+    if (half <= 0) continue;
+    canvas.SetClip(cx - half, top, 2 * half, band);
+    canvas.DrawSprite(sprite, 0, x, y, scale, scale, 0, Color::White(), alpha);
+  }
+  canvas.ClearClip();
 }
 
 void FillRoundRect(Canvas& canvas, double x1, double y1, double x2, double y2, double radius,

@@ -44,6 +44,12 @@ Color SeatColour(int id_player);
 void FillRoundRect(Canvas& canvas, double x1, double y1, double x2, double y2, double radius,
                    Color color, double alpha = 1);
 
+// Draws a sprite (at x, y and scale, as DrawSprite places it) cut to the disc of `radius`
+// around (cx, cy). The renderer has no mask blending, so the sprite is clipped to the disc
+// one window row at a time.
+void DrawSpriteInDisc(Canvas& canvas, const std::string& sprite, double x, double y, double scale,
+                      double cx, double cy, double radius, double alpha = 1);
+
 // A sprite's size when its art exists, else the size the room is laid out for.
 void SpriteSizeOr(Game& game, const std::string& sprite, double fallback_w, double fallback_h,
                   double& w, double& h);

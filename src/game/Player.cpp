@@ -190,15 +190,7 @@ void Player::DrawPicturePortrait(Canvas& canvas) {
     const SpriteInfo* info = game().assets.Sprite(surface_image_source);
     const double ox = info ? r + (info->origin_x - info->width / 2) * picture_scale_ : r;
     const double oy = info ? r + (info->origin_y - info->height / 2) * picture_scale_ : r;
-    const double band = 1 / px;
-    for (double top = 0; top < kDiscHeight; top += band) {
-      const double mid = std::min(top + band / 2, kDiscHeight) - r;
-      const double half = std::sqrt(std::max(0.0, r * r - mid * mid));
-      if (half <= 0) continue;
-      canvas.SetClip(r - half, top, 2 * half, band);
-      canvas.DrawSprite(surface_image_source, 0, ox, oy, picture_scale_, picture_scale_);
-    }
-    canvas.ClearClip();
+    DrawSpriteInDisc(canvas, surface_image_source, ox, oy, picture_scale_, r, r, r);
     canvas.PopTarget();
   }
   const double s = current_scale;

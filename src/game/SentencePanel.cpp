@@ -11,6 +11,7 @@
 #include "core/Utilities.h"
 #include "engine/Canvas.h"
 #include "engine/Constants.h"
+#include "game/Action_Background.h"
 #include "game/GameKeyboard.h"
 #include "game/GameRoomLayout.h"
 #include "game/LetterUncoverInfoPanel.h"
@@ -74,7 +75,10 @@ void SentencePanel::OnCreate() {
   double action_w, action_h;
   SpriteSizeOr(game(), "spr_action_panel", kLevelSceneWidth, kActionPanelHeight, action_w,
                action_h);
-  const double action_top = v.h - action_h;
+  // The action panel's art as it is drawn in this language: a five-row language draws it
+  // larger, and centring the board against the smaller art would leave no room under the
+  // board for the caption and the timer once the panel has grown for solving.
+  const double action_top = v.h - action_h * Action_Background::PanelScale(game());
   y = (seats_end + action_top) / 2 - (panel_h_ * s + hint_h_ * s) / 2;
   move_down_end_ = y + kMoveDownDistance;
   BuildSlots();

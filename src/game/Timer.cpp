@@ -49,8 +49,17 @@ void Timer::OnCreate() {
       break;
   }
   CurrentTime = InitialTime;
+  // The plate slides in from the left edge, but never from so far out that the number on it
+  // is cut by the edge: the first seconds of a turn are the ones a player looks at.
+  const double half_text =
+      game().assets.TextWidth(kFontText, TimeText(InitialTime, long_format)) * TextScale() / 2;
+  start_x = std::min(place_x, std::max(start_x, scene().view().x + half_text + kEdgeMargin));
   x = start_x;
   FollowPanel();
+}
+
+double Timer::TextScale() const {
+  return kTextScale * (long_format ? kLongTextShrink : 1);
 }
 
 void Timer::FollowPanel() {
@@ -132,7 +141,7 @@ void Timer::OnDraw(Canvas& canvas) {
   text.halign = HAlign::Center;
   text.valign = VAlign::Middle;
   text.color = kTextColour;
-  text.xscale = text.yscale = kTextScale * (long_format ? kLongTextShrink : 1);
+  text.xscale = text.yscale = TextScale();
   canvas.DrawText(text, TimeText(CurrentTime, long_format), x, y);
 }
 

@@ -15,6 +15,7 @@ class Timer : public GameObject {
   static constexpr double kSlideInShare = 0.8;  // the slide-in goes at 0.8 of that
   static constexpr double kSlideOutSnap = 5;    // gone once this close to the target
   static constexpr double kAbovePanel = 29;     // its y above the panel's top
+  static constexpr double kEdgeMargin = 8;      // the number's least distance from the edge
   static constexpr const char* kShortSprite = "spr_timer_short";
   static constexpr const char* kLongSprite = "spr_timer_long";
 
@@ -34,6 +35,7 @@ class Timer : public GameObject {
   void TimeOut();
   // What the timer shows for `seconds` left.
   static std::string TimeText(double seconds, bool long_format);
+  double TextScale() const;
 
  private:
   void FollowPanel();

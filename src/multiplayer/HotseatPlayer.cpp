@@ -8,6 +8,7 @@
 #include "core/Utilities.h"
 #include "engine/Canvas.h"
 #include "engine/Constants.h"
+#include "engine/TextInk.h"
 #include "game/GameRoomLayout.h"
 #include "multiplayer/DeletePlayerObject.h"
 #include "multiplayer/MultiPlayerMenu.h"
@@ -30,6 +31,14 @@ void HotseatPlayer::OnCreate() {
   SetHitBox(0, 0, FrameWidth(), FrameHeight());
   SetTimer(kSlideInTimer, SecondsToFrames(slide_delay_));
   CreateDeleteButton();
+  // Every seat's name is a capital word and a number: their ink, not their line, is
+  // centred on the name band.
+  const InkBox ink = MeasureTextInk(game().assets, NameStyle(), HotSeatPlayerName(game(), 4));
+  name_dy_ = ink.empty ? 0 : -(ink.top + ink.bottom) / 2;
+}
+
+TextStyle HotseatPlayer::NameStyle() const {
+  return TextStyle::Centred(kFontText, NameScale());
 }
 
 std::string HotseatPlayer::FrameSprite() const {
@@ -204,13 +213,10 @@ void HotseatPlayer::OnDraw(Canvas& canvas) {
                       a);
   }
   if (has_frame) canvas.DrawSprite(frame, 0, left, upper, s, s, 0, Color::White(), a);
-  TextStyle text;
-  text.font = kFontText;
-  text.halign = HAlign::Center;
-  text.valign = VAlign::Middle;
+  TextStyle text = NameStyle();
   text.alpha = a * playerNameAlpha;
   text.xscale = text.yscale = NameScale() * s;
-  canvas.DrawText(text, playerName, cx, upper + kNameTop * s);
+  canvas.DrawText(text, playerName, cx, upper + (mp::kSeatNameY + name_dy_) * s);
 }
 
 }  // namespace zel

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/ui/PressTracker.h"
+#include "engine/Canvas.h"
 #include "engine/Handle.h"
 #include "multiplayer/MenuScreenPart.h"
 #include "multiplayer/SeatEntry.h"
@@ -20,7 +21,6 @@ class HotseatPlayer : public PressRules<MenuScreenPart> {
   static constexpr double kNameFadeStep = 0.1;  // per frame, each way
   static constexpr double kSlideSpeed = 50;     // per frame, until close to its place
   static constexpr double kSlowingDistance = 150;
-  static constexpr double kNameTop = 150;  // below the frame's top, scaled with the seat
   static constexpr const char* kPlusSprite = "spr_hotseat_add_player";
   static constexpr const char* kDiscSprite = "spr_avatar_white_disc";
 
@@ -60,6 +60,7 @@ class HotseatPlayer : public PressRules<MenuScreenPart> {
   std::string FrameSprite() const;
   // The scale every seat's name is drawn at (times the seat's own scale).
   double NameScale() const;
+  TextStyle NameStyle() const;
 
  private:
   static constexpr int kSlideInTimer = 0;
@@ -69,6 +70,7 @@ class HotseatPlayer : public PressRules<MenuScreenPart> {
   void ChangeName(const std::string& name);
 
   double slide_delay_;
+  double name_dy_ = 0;  // from the band's middle to where the names are drawn, unscaled
 };
 
 }  // namespace zel

@@ -18,6 +18,8 @@ inline constexpr double kHotseatButtonW = 860, kHotseatButtonH = 130;
 inline constexpr double kOnlineButtonW = 480, kOnlineButtonH = 130;
 inline constexpr double kIconSize = 130;
 inline constexpr double kSeatFrameW = 164, kSeatFrameH = 190;
+// The middle of the seat frame art's name band, below the frame's top.
+inline constexpr double kSeatNameY = 150;
 inline constexpr double kPortraitBox = 120;
 inline constexpr double kRemoveButtonSize = 44;
 inline constexpr double kPlusSize = 110;

@@ -10,6 +10,7 @@
 #include "core/Utilities.h"
 #include "engine/Canvas.h"
 #include "engine/Constants.h"
+#include "engine/TextInk.h"
 #include "game/GameRoomLayout.h"
 #include "multiplayer/MultiPlayerMenu.h"
 #include "multiplayer/MultiplayerLayout.h"
@@ -59,6 +60,14 @@ void WebModePlayer::SetUpWebSeat() {
 
 void WebModePlayer::FitSeatName() {
   playerNameScale = BestFitSingleLine(game(), playerName, kFontText, kNameWidth, 1, kNameMaxScale);
+  // Capitals stand above the line's middle: the name's ink, not its line, is centred on the
+  // band.
+  const InkBox ink = MeasureTextInk(game().assets, NameStyle(), playerName);
+  name_dy_ = ink.empty ? 0 : -(ink.top + ink.bottom) / 2;
+}
+
+TextStyle WebModePlayer::NameStyle() const {
+  return TextStyle::Centred(kFontText, playerNameScale);
 }
 
 void WebModePlayer::Reveal(int g, int avatar_index, const std::string& name) {
@@ -164,13 +173,10 @@ void WebModePlayer::OnDraw(Canvas& canvas) {
     FillRoundRect(canvas, left, top + box + 8, left + fw, top + fh, 16, SeatColour(colorId), a);
   }
   if (nameLabelAlpha <= 0 || playerName.empty()) return;
-  TextStyle text;
-  text.font = kFontText;
-  text.halign = HAlign::Center;
-  text.valign = VAlign::Middle;
+  TextStyle text = NameStyle();
   text.alpha = a * nameLabelAlpha;
-  text.xscale = text.yscale = playerNameScale;
-  canvas.DrawText(text, playerName, x, top + fh - 17 - 10);
+  // On the frame art's name band.
+  canvas.DrawText(text, playerName, x, top + mp::kSeatNameY + name_dy_);
 }
 
 }  // namespace zel

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/ui/MenuOverlay.h"
+#include "engine/Canvas.h"
 #include "multiplayer/MenuScreenPart.h"
 #include "multiplayer/SeatEntry.h"
 
@@ -55,6 +56,7 @@ class WebModePlayer : public MenuScreenPart, public WebSearchSeat {
   // Height of a portrait: the distance a slot rolls.
   double H() const;
   double FrameWidth() const;
+  TextStyle NameStyle() const;
 
  private:
   static constexpr int kRollStartTimer = 0;
@@ -63,6 +65,7 @@ class WebModePlayer : public MenuScreenPart, public WebSearchSeat {
   void Settle();
   int settle_slot_ = 0;
   double speed_ = animatingSpeed;
+  double name_dy_ = 0;  // from the band's middle to where the name is drawn
 };
 
 }  // namespace zel

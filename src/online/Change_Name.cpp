@@ -46,9 +46,9 @@ void Change_Name::OnCreate() {
   const View& v = scene().view();
   SetHitBox(v.x - x, 0, v.x + v.w - x, v.h);
   const double top = PanelTop(), left = PanelLeft();
-  back_button_ = scene().CreateAt<Change_Name_Back_Button>(
-      left + Change_Name_Back_Button::kSize / 2 + 12, top + Change_Name_Back_Button::kSize / 2 + 12,
-      this);
+  // The arrow sits in the panel's rounded top-left corner, clear of the title beside it.
+  back_button_ =
+      scene().CreateAt<Change_Name_Back_Button>(left + kCornerCentre, top + kCornerCentre, this);
   text_box_ = scene().CreateAt<Change_Name_Text_Box>(x, top + kBoxBelow, this);
   cancel_button_ = scene().CreateAt<Change_Name_Cancel>(left + kCancelLeft + kButtonW / 2,
                                                         top + kButtonsBelow + kButtonH / 2, this);
@@ -92,6 +92,16 @@ void Change_Name::RemoveChildren() {
     if (o) o->Destroy();
 }
 
+std::string Change_Name::TitleText() const {
+  return GetString(game(), "nick_change_popup");
+}
+
+TextStyle Change_Name::TitleStyle() const {
+  const std::string font = get_fnt_Lato_Heavy_90px(game());
+  return TextStyle::Centred(
+      font, BestFitSingleLine(game(), TitleText(), font, kTitleWidth, 1, kTitleMaxScale));
+}
+
 void Change_Name::OnDraw(Canvas& canvas) {
   if (alpha <= 0) return;
   const View& v = scene().view();
@@ -99,15 +109,9 @@ void Change_Name::OnDraw(Canvas& canvas) {
   const double top = v.y + PanelTop();
   canvas.DrawSprite(kPanelSprite, 0, x, top + kPanelH / 2, 1, 1, 0, Color::White(), alpha);
 
-  TextStyle title;
-  title.font = get_fnt_Lato_Heavy_90px(game());
-  title.halign = HAlign::Center;
-  title.valign = VAlign::Middle;
-  const std::string title_text = GetString(game(), "nick_change_popup");
-  title.xscale = title.yscale =
-      BestFitSingleLine(game(), title_text, title.font, kTitleWidth, 1, kTitleMaxScale);
+  TextStyle title = TitleStyle();
   title.alpha = alpha;
-  canvas.DrawText(title, title_text, x, top + kTitleBelow);
+  canvas.DrawText(title, TitleText(), x, top + kTitleBelow);
 
   if (error1 == 1 || error2 == 1) {
     const double cy = v.y + kStripTop + kStripH / 2;

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/ui/MenuOverlay.h"
+#include "engine/Canvas.h"
 #include "engine/Handle.h"
 #include "online/SignInCallback.h"
 
@@ -22,6 +23,8 @@ class Change_Name : public MenuOverlay {
   static constexpr double kStripTop = 50, kStripW = 700, kStripH = 90;
   static constexpr double kPanelGap = 50, kPanelW = 580, kPanelH = 440;
   static constexpr double kTitleBelow = 62, kTitleWidth = 400, kTitleMaxScale = 0.8;
+  // The middle of the panel art's rounded corner (radius 40, 3 in from the art's edge).
+  static constexpr double kCornerCentre = 43;
   static constexpr double kBoxBelow = 200;
   static constexpr double kButtonsBelow = 300, kCancelLeft = 30, kOkLeft = 300;
   static constexpr double kButtonW = 250, kButtonH = 100;
@@ -52,6 +55,8 @@ class Change_Name : public MenuOverlay {
   bool Leaving() const { return fading_out; }
   double PanelTop() const { return kStripTop + kStripH + kPanelGap; }
   double PanelLeft() const { return x - kPanelW / 2; }
+  std::string TitleText() const;
+  TextStyle TitleStyle() const;
 
   int error1 = 0, error2 = 0;
   bool fading_in = true, fading_out = false;

@@ -32,7 +32,7 @@ void Change_Name_Back_Button::OnCreate() {
   screen_fixed = true;
   depth = Change_Name::kDepth + 2;
   sprite = "spr_dialog_back_arrow";
-  SetHitBox(-kSize / 2, -kSize / 2, kSize / 2, kSize / 2);
+  SetHitBox(-kTouchSize / 2, -kTouchSize / 2, kTouchSize / 2, kTouchSize / 2);
 }
 
 void Change_Name_Back_Button::OnClick() {

@@ -21,7 +21,9 @@ class Change_Name_CloseButton : public KitButton {
 // The arrow at the panel's top left; clicks when it closes.
 class Change_Name_Back_Button : public Change_Name_CloseButton {
  public:
-  static constexpr double kSize = 72;
+  static constexpr double kSize = 60;
+  // A finger's worth around the arrow, all within the panel's corner.
+  static constexpr double kTouchSize = 86;
   using Change_Name_CloseButton::Change_Name_CloseButton;
   void OnCreate() override;
   void OnDraw(Canvas& canvas) override;

@@ -67,8 +67,14 @@ void RankingPanel::OnCreate() {
   }
   gridStartPosition = topPanelOffset + header_h;
   gridEndPosition = v.h - kListBottomGap;
-  back_ = scene().CreateAt<RankingBackButton>(x - header_w / 2 - 2, topPanelOffset + header_h / 2,
-                                              this);
+  // Beside the header, not on it: centred in the margin between the view's left edge and
+  // the header, level with the header's middle.
+  const double margin = std::max(0.0, (x - header_w / 2) - v.x);
+  auto* back =
+      scene().CreateAt<RankingBackButton>(v.x + margin / 2, topPanelOffset + header_h / 2, this);
+  const double reach = std::min(RankingBackButton::kSize, margin) / 2;
+  back->SetHitBox(-reach, -RankingBackButton::kSize / 2, reach, RankingBackButton::kSize / 2);
+  back_ = back;
   // 2.
   RequestTopScores();
   // 3.

@@ -12,7 +12,8 @@ class ui_GridView;
 class OnRankingObject;
 class RankingPanel;
 
-// The arrow beside the ranking's header.
+// The arrow beside the ranking's header, in the margin the header leaves at the view's
+// left edge; it takes touches across that whole margin.
 class RankingBackButton : public KitButton {
  public:
   static constexpr double kSize = 90;

@@ -9,6 +9,7 @@
 #include "game/Action_Notification_Solve.h"
 #include "game/Lose_Panel.h"
 #include "game/Start_Button.h"
+#include "game/Win_Panel.h"
 
 namespace zel::test {
 namespace {
@@ -64,6 +65,13 @@ TEST(BotScreens, ABotTurnWithItsNotificationsToPng) {
   const Action_Notification& n = *room.ctl().actionNotification.get();
   const double x1 = n.x + n.place1_x, y1 = n.y + n.place1_y;
   EXPECT_GE(shot.Colours(x1 - 60, y1 - 60, x1 + 60, y1 + 60), 8) << "the bot's portrait";
+  // The portrait shows as a disc inside its ring: the corners of its square art, beyond the
+  // ring, show the panel behind, as far out from the ring does.
+  const Rgb behind = shot.At(x1 - 95, y1);
+  for (const auto& [dx, dy] : {std::pair{-1, -1}, {1, -1}, {-1, 1}, {1, 1}})
+    EXPECT_LT(shot.ShareUnlike(x1 + dx * 54, y1 + dy * 54, x1 + dx * 58, y1 + dy * 58, behind, 40),
+              0.2)
+        << "the corner " << dx << ", " << dy;
   const double x3 = n.x + n.place3_x, y3 = n.y + n.place3_y;
   EXPECT_GT(InkInMiddle(shot, x3 - 60, y3 - 70, 120, 140), 0.1) << "the letter on its card";
 }
@@ -124,6 +132,15 @@ TEST(BotScreens, WinLoseAndHandOverToPng) {
     const View& v = room.scene().view();
     ExpectEndPanelShows(shot, v, Rgb{240, 120, 20}, 60);
     EXPECT_GT(InkInMiddle(shot, v.w / 2 - 150, v.y + v.h - 318, 300, 60), 0.1) << "the money won";
+    // The money, in gold, stands on the bottom panel's face below its rim.
+    const SpriteInfo* panel = room.game().assets.Sprite(Win_Panel::kBackBottomSprite);
+    ASSERT_NE(panel, nullptr);
+    const double h = v.y + v.h, panel_top = h - panel->height / 2;
+    const std::optional<Box> money =
+        shot.BoxOf(0, panel_top - 100, v.w, h - 200, Rgb{247, 188, 29}, 20);
+    ASSERT_TRUE(money);
+    EXPECT_GT(money->y1, panel_top + 30) << "the rim is " << panel_top;
+    EXPECT_GT(money->x2 - money->x1, 150);
   }
   {
     BotRoomSetup setup;

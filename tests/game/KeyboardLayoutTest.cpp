@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 
 #include "WidgetsFixture.h"
 #include "core/Fonts.h"
@@ -159,6 +160,15 @@ TEST(KeyboardLayout, EveryKeyboardInEveryLanguageWithTheHintButton) {
             InkIn(game, k->LetterStyle(), k->character, k->letter_x(), k->rest_y + k->letter_dy);
         EXPECT_TRUE(ink.l >= key.l && ink.r <= key.r && ink.t >= key.t && ink.b <= key.b)
             << k->character << " inks " << ink << " on its key " << key;
+        // A letter key's glyph keeps face between itself and the outline (3 units), hooks
+        // below the line included; the face stands on its flank.
+        double flank = -1;
+        if (dynamic_cast<ConsonantPanel*>(k)) flank = ConsonantPanel::kFaceDrop;
+        if (dynamic_cast<SolvingKeyboardPanel*>(k)) flank = SolvingKeyboardPanel::kFaceDrop;
+        if (flank >= 0)
+          EXPECT_TRUE(ink.l >= key.l + 4.5 && ink.r <= key.r - 4.5 && ink.t >= key.t + 6 &&
+                      ink.b <= key.b - flank - 6)
+              << k->character << " inks " << ink << " up to the outline of its key " << key;
         if (auto* v = dynamic_cast<VowelPanel*>(k)) {
           const Box price =
               InkIn(game, v->PriceStyle(), v->PriceText(), k->letter_x(), k->rest_y + v->price_dy);
@@ -171,7 +181,7 @@ TEST(KeyboardLayout, EveryKeyboardInEveryLanguageWithTheHintButton) {
       for (KeyboardButton* b : room.scene().All<KeyboardButton>()) {
         const Box face = RestBox(*b);
         const Box ink = InkIn(game, b->LabelStyle(), b->label, b->x + b->width() / 2,
-                              b->rest_y + b->height() / 2);
+                              b->rest_y + b->label_dy());
         EXPECT_TRUE(ink.l >= face.l + 10 && ink.r <= face.r - 10 && ink.t >= face.t &&
                     ink.b <= face.b)
             << b->label << " inks " << ink << " on its button " << face;
@@ -209,7 +219,61 @@ TEST(KeyboardLayout, EveryKeyboardInEveryLanguageWithTheHintButton) {
           EXPECT_TRUE(words.l > tab.l && words.r < tab.r) << id;
         }
       }
+      if (std::string(kb.name) == "solving") {
+        // The grown bar's caption stands between the board and the bar's top edge, touching
+        // neither: five-row languages grow the bar furthest.
+        Action_Background& bar = *room.ctl().actionBackground.get();
+        ASSERT_EQ(bar.current_height, bar.max_height);
+        const SentencePanel& board = room.board();
+        const double board_bottom = board.y + board.panel_height() * board.current_scale;
+        TextStyle caption;
+        caption.font = kFontSmall;
+        caption.halign = HAlign::Center;
+        caption.valign = VAlign::Middle;
+        caption.xscale = caption.yscale = bar.textScale;
+        const Box said =
+            InkIn(game, caption, bar.to_draw_message, room.scene().view().w / 2, bar.caption_y());
+        EXPECT_GE(said.t, board_bottom + 3) << said << " under the board's bottom " << board_bottom;
+        EXPECT_LE(said.b, bar.art_top() - 3) << said << " over the bar's top " << bar.art_top();
+        for (const auto& [what, box] : KeyboardParts(room)) EXPECT_FALSE(said.Meets(box)) << what;
+      }
       ASSERT_TRUE(room.t->Screenshot("keyboard_" + std::string(kb.name) + "_" + lang));
+    }
+  }
+}
+
+// The action buttons' labels, and the none-left texts where nothing of a kind is hidden,
+// stay inside the buttons' rims in every language.
+TEST(KeyboardLayout, ActionButtonTextsStayOnTheirButtons) {
+  for (const std::string lang : {"pl", "pt", "hr", "ru"}) {
+    for (const bool none_left : {false, true}) {
+      SCOPED_TRACE(lang + (none_left ? " with nothing left to find" : ""));
+      WidgetRoomSetup setup = SinglePlayerIn(lang);
+      if (none_left) setup.sentence = "Ñ";  // in no alphabet: neither vowel nor consonant
+      WidgetRoom room(setup);
+      Game& game = room.game();
+      const auto buttons = room.scene().All<Action_Background_Button>();
+      ASSERT_EQ(buttons.size(), 4u);
+      room.RunUntil([&] { return buttons.front()->faded_in(); }, 60);
+      for (Action_Background_Button* b : buttons) {
+        // The face inside the art's rim.
+        const double rim = 9;
+        const Box face{b->x + rim, b->y + rim, b->x + b->width() - rim, b->y + b->height() - rim};
+        const double cx = b->x + b->width() / 2;
+        const Box label = InkIn(game, b->LabelStyle(), b->label(), cx, b->label_y());
+        EXPECT_TRUE(label.l >= face.l + 2 && label.r <= face.r - 2)
+            << b->label() << " inks " << label << " on its button " << face;
+        const std::string text = b->NoneLeft();
+        if (text.empty()) continue;
+        std::stringstream lines(text);
+        for (std::string line; std::getline(lines, line, '#');) {
+          const Box ink = InkIn(game, b->NoneLeftStyle(), line, cx, b->y);
+          EXPECT_TRUE(ink.l >= face.l + 2 && ink.r <= face.r - 2)
+              << line << " inks " << ink << " on its button " << face;
+        }
+      }
+      ASSERT_TRUE(room.t->Screenshot(std::string("action_buttons_") + lang +
+                                     (none_left ? "_none_left" : "")));
     }
   }
 }

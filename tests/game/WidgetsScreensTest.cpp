@@ -101,6 +101,47 @@ TEST(WidgetsScreens, KeyboardsInPolishAndRussian) {
   }
 }
 
+// OK and Cancel write their labels between the rounded ends of their faces, with room to
+// spare, in every language, and at a size that still reads.
+TEST(WidgetsScreens, KeyboardButtonLabelsLieInsideTheirFaces) {
+  for (const std::string lang : {"pl", "pt", "hr", "ru"}) {
+    SCOPED_TRACE(lang);
+    WidgetRoomSetup setup = Drawn(lang);
+    if (lang != "ru") setup.sentence = "ALA MA#KOTA";
+    WidgetRoom room(setup);
+    room.t->Frame(40);
+    room.seat(0).currentMoney = 1000;
+    room.Report(SeatActionState::BuyVowelRequested);
+    room.ClearTapTargets();
+    VowelsKeyboard& kb = room.Opened<VowelsKeyboard>();
+    room.TapKey(kb.letterPanels[1].get());  // OK turns active, its label in full colour
+    room.t->Frame(30);
+    for (KeyboardButton* b : {static_cast<KeyboardButton*>(kb.okButton.get()),
+                              static_cast<KeyboardButton*>(kb.cancelButton.get())}) {
+      ASSERT_NE(b, nullptr);
+      SCOPED_TRACE(b->label);
+      // The label's ink: what changes when the button is drawn without it.
+      const ScreenImage shot = room.t->Grab();
+      const std::string label = b->label;
+      b->label.clear();
+      room.t->Frame();
+      const Box around{b->x - 30, b->y - 30, b->x + b->width() + 30, b->y + b->height() + 30};
+      const std::optional<Box> ink = shot.ChangedBox(room.t->Grab(), around);
+      b->label = label;
+      room.t->Frame();
+      ASSERT_TRUE(ink);
+      // Face shows on both sides of the label and above and below it: the art's outline lies
+      // 2 units in from its edges, and the face stands on a flank 7 units tall.
+      const Box face{b->x + 2, b->y + 2, b->x + b->width() - 2,
+                     b->y + b->height() - KeyboardButton::kFlank - 2};
+      EXPECT_TRUE(ink->Inside({face.x1 + 15, face.y1 + 5, face.x2 - 15, face.y2 - 5}))
+          << ink->x1 - b->x << ".." << ink->x2 - b->x << " x " << ink->y1 - b->y << ".."
+          << ink->y2 - b->y;
+      EXPECT_GT(ink->y2 - ink->y1, 18) << "a label shrunk past reading";
+    }
+  }
+}
+
 TEST(WidgetsScreens, LetterReport) {
   WidgetRoom room(Drawn("pl"));
   room.t->Frame(40);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "MultiplayerHarness.h"
+#include "core/SceneCovers.h"
 #include "game/ActionButtons.h"
 #include "game/Action_Background.h"
 #include "game/ConsonantsKeyboard.h"
@@ -90,6 +91,48 @@ TEST(TurnTimer, SlidesInBesideThePanelTopAndRidesOnThePanelAsItGrows) {
   ASSERT_GE(t.RunUntil([&] { return panel.current_height == panel.max_height; }, 120), 0);
   t.Frame();
   EXPECT_EQ(timer->y, panel.y - panel.max_height - 29);
+}
+
+// The first seconds of a web turn show "45" while the plate slides in from the left edge;
+// the number must never be cut by that edge, nor stand under another widget at rest.
+TEST(TurnTimer, TheNumberStaysWhollyInTheViewWhileThePlateSlidesIn) {
+  RoomSetup setup = WebRoom();
+  setup.draw = true;
+  Room room(setup);
+  TestGame& t = *room.t;
+  ASSERT_GE(t.RunUntil([&] { return t.Find<Timer>() != nullptr; }, 120), 0);
+  // The first turn's plate comes in under the room's fading entry cover; later turns show it
+  // bare, as here.
+  for (EnterRoomAnimation* cover : t.game().engine.scene().All<EnterRoomAnimation>())
+    cover->Destroy();
+  Timer& timer = *t.Find<Timer>();
+  const View& v = t.game().engine.scene().view();
+  const Rgb digits{255, 211, 26};
+  int seen = 0;
+  for (int i = 0; i < 90; ++i) {
+    const ScreenImage shot = t.Grab();
+    // Where the number can be: the plate's row, from beyond the left edge to well past its
+    // place.
+    const std::optional<Box> number =
+        shot.BoxOf(v.x, timer.y - 30, v.x + 200, timer.y + 30, digits, 18);
+    if (number) {
+      ++seen;
+      EXPECT_GT(number->x1, v.x + 2) << "frame " << i << ", plate at " << timer.x;
+    }
+    t.Frame();
+  }
+  EXPECT_GT(seen, 60);
+  EXPECT_NEAR(timer.x, timer.place_x, 1);
+  // At rest the number lies on the plate, not on the caption beside it.
+  const SpriteInfo* art = t.game().assets.Sprite(timer.art);
+  ASSERT_NE(art, nullptr);
+  const Box plate{timer.x - art->origin_x, timer.y - art->origin_y,
+                  timer.x - art->origin_x + art->width, timer.y - art->origin_y + art->height};
+  const std::optional<Box> number =
+      t.Grab().BoxOf(v.x, timer.y - 30, v.x + 200, timer.y + 30, digits, 18);
+  ASSERT_TRUE(number);
+  EXPECT_TRUE(number->Inside(plate, 4));
+  EXPECT_TRUE(plate.Inside({v.x, v.y, v.x + v.w, v.y + v.h}, 2));
 }
 
 TEST(TurnTimer, TimeOutPassesTheTurnOnceAndTheTimerSlidesAway) {

@@ -4,6 +4,7 @@
 #include "OnlineFixture.h"
 #include "core/Language.h"
 #include "core/UserPreferences.h"
+#include "engine/TextInk.h"
 #include "online/Change_Name.h"
 #include "online/Change_Name_CloseButtons.h"
 #include "online/Change_Name_Ok.h"
@@ -264,6 +265,23 @@ TEST(NickDialog, LongPolishNickOnScreen) {
                                Color::Rgb(229, 92, 32), 30),
             150);
   EXPECT_EQ(f.g.game().log.CountContaining("missing asset"), 0);
+
+  // The back arrow sits in the panel's corner, clear of the title and inside the panel.
+  Change_Name& d = *f.dialog();
+  const ScreenImage shot = f.g.t->Grab();
+  d.back_button()->visible = false;
+  f.g.Step();
+  const View& v = f.g.game().engine.scene().view();
+  const double top = v.y + d.PanelTop(), left = d.PanelLeft();
+  const Box panel{left, top, left + Change_Name::kPanelW, top + Change_Name::kPanelH};
+  const std::optional<Box> arrow = shot.ChangedBox(f.g.t->Grab(), panel);
+  d.back_button()->visible = true;
+  ASSERT_TRUE(arrow);
+  EXPECT_TRUE(arrow->Inside(panel, 8));
+  const InkBox title = MeasureTextInk(f.g.game().assets, d.TitleStyle(), d.TitleText())
+                           .Moved(d.x, top + Change_Name::kTitleBelow);
+  ASSERT_FALSE(title.empty);
+  EXPECT_GE(title.left - arrow->x2, 14) << "the arrow ends at " << arrow->x2;
 }
 
 }  // namespace

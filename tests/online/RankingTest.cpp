@@ -187,6 +187,29 @@ TEST(Ranking, OnScreenWithThePlayersRow) {
   const double below = r.g.game().engine.scene().view().y + p->gridEndPosition + 10;
   EXPECT_EQ(r.g.t->CountPixels(p->x - 400, below, p->x + 400, below + 60, Color::White(), 10), 0);
   EXPECT_EQ(r.g.game().log.CountContaining("missing asset"), 0);
+
+  // The back arrow stands beside the header, clear of it and wholly in the view: its ink is
+  // what changes when the same frame is drawn without it.
+  const ScreenImage shot = r.g.t->Grab();
+  RankingBackButton* back = r.g.t->Find<RankingBackButton>();
+  ASSERT_NE(back, nullptr);
+  back->visible = false;
+  r.g.Step();
+  const View& v = r.g.game().engine.scene().view();
+  const std::optional<Box> arrow = shot.ChangedBox(r.g.t->Grab(), {v.x, v.y, v.x + v.w, v.y + v.h});
+  ASSERT_TRUE(arrow);
+  const double header_top = v.y + RankingPanel::topPanelOffset;
+  const Box header{p->x - p->header_w / 2, header_top, p->x + p->header_w / 2,
+                   header_top + p->header_h};
+  EXPECT_FALSE(arrow->Overlaps(header)) << arrow->x1 << ".." << arrow->x2;
+  EXPECT_TRUE(arrow->Inside({v.x, v.y, v.x + v.w, v.y + v.h}, 1)) << arrow->x1;
+  // Level with the header, so it reads as the header's button.
+  EXPECT_LT(std::abs((arrow->y1 + arrow->y2) / 2 - (header.y1 + header.y2) / 2), 12);
+  // A tap on it still closes the panel.
+  back->visible = true;
+  r.g.t->Tap(back->x, v.y + back->y);
+  r.g.Step(40);
+  EXPECT_EQ(r.panel(), nullptr);
 }
 
 }  // namespace

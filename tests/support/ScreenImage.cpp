@@ -90,4 +90,34 @@ double ScreenImage::ShareChanged(const ScreenImage& other, double x1, double y1,
   return all ? static_cast<double>(changed) / all : 0;
 }
 
+std::optional<Box> ScreenImage::BoxOf(double x1, double y1, double x2, double y2, Rgb c,
+                                      int tolerance) const {
+  int left = w_, top = h_, right = -1, bottom = -1;
+  ForEach(x1, y1, x2, y2, [&](int px, int py, Rgb p) {
+    if (!Near(p, c, tolerance)) return;
+    left = std::min(left, px), right = std::max(right, px);
+    top = std::min(top, py), bottom = std::max(bottom, py);
+  });
+  return PixelBox(left, top, right, bottom);
+}
+
+std::optional<Box> ScreenImage::ChangedBox(const ScreenImage& other, const Box& region,
+                                           int tolerance) const {
+  if (other.w_ != w_ || other.h_ != h_ || other.pixels_.empty()) return {};
+  int left = w_, top = h_, right = -1, bottom = -1;
+  ForEach(region.x1, region.y1, region.x2, region.y2, [&](int px, int py, Rgb p) {
+    if (Near(p, other.Pixel(px, py), tolerance)) return;
+    left = std::min(left, px), right = std::max(right, px);
+    top = std::min(top, py), bottom = std::max(bottom, py);
+  });
+  return PixelBox(left, top, right, bottom);
+}
+
+std::optional<Box> ScreenImage::PixelBox(int left, int top, int right, int bottom) const {
+  if (right < left || bottom < top) return {};
+  const double sx = view_.w / w_, sy = view_.h / h_;
+  return Box{view_.x + left * sx, view_.y + top * sy, view_.x + (right + 1) * sx,
+             view_.y + (bottom + 1) * sy};
+}
+
 }  // namespace zel::test

@@ -313,7 +313,9 @@ def make_start_turn_button():
 # Win-screen backing: a burst of light behind the title and the panel at the bottom.
 
 TOP_W, TOP_H = 720, 560
-BOTTOM_W, BOTTOM_H = 700, 660
+# The bottom panel reaches high enough that the money won stands on its face, clear of the
+# rim, with the winner's portrait above it online.
+BOTTOM_W, BOTTOM_H = 700, 740
 
 
 def confetti(svg, rnd, n, cx, cy, r0, r1, w, h):
@@ -380,11 +382,12 @@ def make_back_bottom():
     svg.add(rect(x + 4, y + 4, w - 8, h - 8, rx=56, fill="none", stroke="#FFF3B8",
                  stroke_width=1.5, stroke_opacity=0.8))
     fx, fy, fw, fh = x + 12, y + 12, w - 24, h - 24
-    face = svg.vert(fy, fy + 330, [(0, "#4C9BFF"), (0.35, "#2F80ED"), (1, "#1A4FB8")])
+    # Deep enough at the top that the gold money reads on it.
+    face = svg.vert(fy, fy + 370, [(0, "#2F72DA"), (0.35, "#2460C4"), (1, "#1A4FB8")])
     svg.add(rect(fx, fy, fw, fh, rx=50, fill=face, stroke="#0B2A6E", stroke_width=2))
     # A band of light across the top and a faint inner edge keep the big face lively.
     svg.add(rect(fx + 1, fy + 1, fw - 2, 150, rx=49,
-                 fill=svg.rad(BOTTOM_W / 2.0, fy, 380, [(0, "#CFE6FF", 0.45),
+                 fill=svg.rad(BOTTOM_W / 2.0, fy, 380, [(0, "#CFE6FF", 0.2),
                                                         (1, "#CFE6FF", 0)])))
     svg.add(rect(fx + 10, fy + 10, fw - 20, fh - 20, rx=42, fill="none", stroke=WHITE,
                  stroke_width=2, stroke_opacity=0.18))
@@ -861,8 +864,9 @@ def sprites():
         ("spr_game_room_finish_panel_lose_woman", make_woman(False)),
         ("spr_finish_panel_forward_button", make_forward_button()),
         ("spr_finish_panel_play_again_button", make_button(380, 110, ORANGE_FACE)),
-        ("spr_hot_seat_rematch_button", make_button(250, 100, GREEN_FACE)),
-        ("spr_hot_seat_back_button", make_button(250, 100, BLUE_FACE)),
+        # Low enough that online the money won, just above the back button, keeps clear of it.
+        ("spr_hot_seat_rematch_button", make_button(250, 84, GREEN_FACE)),
+        ("spr_hot_seat_back_button", make_button(250, 84, BLUE_FACE)),
         ("spr_start_turn_button", make_start_turn_button()),
     ]
     return out

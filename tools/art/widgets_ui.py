@@ -48,8 +48,9 @@ KEY_RED = ("#FF9A8E", "#F0605A", "#C8322E")
 KEY_GOLD = ("#FFE07A", "#FFB423", "#E88600")
 OK_YELLOW = ("#FFF6C4", "#FFE066", "#F6BE1E")
 OK_YELLOW_PRESSED = ("#FFE27A", "#FFC928", "#E39A00")
-CANCEL_SLATE = ("#EEF4FC", "#C6D4EA", "#98ACCE")
-CANCEL_SLATE_PRESSED = ("#C4D2E8", "#9FB2D3", "#7890B9")
+# Deep enough that Cancel's white label stands out on it.
+CANCEL_SLATE = ("#93A5D2", "#62749F", "#46577F")
+CANCEL_SLATE_PRESSED = ("#7C8EBB", "#52638C", "#3A496C")
 
 BTN_ORANGE = ("#FFC15C", ORANGE, "#E06A00")
 BTN_PURPLE = ("#D2A6FF", "#A968EE", "#7B38C9")
@@ -178,7 +179,8 @@ def make_backspace(lit):
 
 def make_keyboard_button(face, pressed_face, pressed):
     """OK and Cancel: a light face so the game's orange label reads on it. Pressed, the
-    face sits lower on a shorter flank and is a little darker."""
+    face sits lower on a shorter flank and is a little darker. No wider than leaves Cancel
+    clear of the hint button beside it."""
     W, H = 150, 80
     svg = Svg(W, H)
     sw, r, drop = 3.5, 24, 7
@@ -196,7 +198,7 @@ def make_keyboard_button(face, pressed_face, pressed):
                  stroke_width=2, stroke_opacity=0.25 if pressed else 0.6))
     if not pressed:
         svg.add(gloss(svg, m + 14, top + 4, w - 28, h * 0.38, 0.65))
-        svg.add(twinkle(m + 20, top + 17, 5.5, 0.9))
+        svg.add(twinkle(m + 12, top + 12, 4.5, 0.9))  # in the corner, clear of the label
     else:
         # a faint shade along the top edge: the face is pushed in
         svg.add(path(round_poly_d([(m + sw / 2, top + sw / 2), (m + w - sw / 2, top + sw / 2),
