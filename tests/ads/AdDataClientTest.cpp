@@ -80,7 +80,9 @@ TEST(AdDataClient, FailedAndBrokenRepliesRetryWithinThreeTries) {
     g.Step(6 * kFourSeconds);
     const std::vector<std::string> q = g.Queries();
     EXPECT_EQ(std::count(q.begin(), q.end(), Query(1, 1)), c.requests);
-    if (c.requests == 1) EXPECT_EQ(q.size(), 1u) << "the exchange stays pending";
+    if (c.requests == 1) {
+      EXPECT_EQ(q.size(), 1u) << "the exchange stays pending";
+    }
   }
 }
 
