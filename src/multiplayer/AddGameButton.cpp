@@ -32,21 +32,14 @@ void AddGameButton::OnStep() {
 void AddGameButton::SetFull(bool is_full) {
   full = is_full;
   steeringEnabled = is_full ? 0 : 1;
-  if (is_full) isPressed = 0;
+  if (is_full) isPressed = false;
 }
 
-void AddGameButton::OnPress(double, double) {
-  if (!MenuInputOpen() || steeringEnabled != 1) return;
-  isPressed = 1;
+bool AddGameButton::InputAllowed() {
+  return MenuInputOpen() && steeringEnabled == 1;
 }
 
-void AddGameButton::OnLeave() {
-  isPressed = 0;
-}
-
-void AddGameButton::OnRelease(double, double) {
-  if (isPressed != 1) return;
-  isPressed = 0;
+void AddGameButton::OnClick() {
   PlaySound(game(), "ClickSound", 0);
   OpenInvitePanel();
 }

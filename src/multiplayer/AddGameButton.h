@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ui/PressTracker.h"
 #include "multiplayer/MenuScreenPart.h"
 
 namespace zel {
@@ -6,7 +7,7 @@ namespace zel {
 // The add-game button under the Facebook games list. It slides in from the right; with a
 // full list (15 games) it shows its full look and takes no presses. A release on it opens
 // the invite panel.
-class AddGameButton : public MenuScreenPart {
+class AddGameButton : public PressRules<MenuScreenPart> {
  public:
   static constexpr double kWidth = 450, kHeight = 110;
   static constexpr double slideInSpeed = 50, kSlowing = 150;
@@ -16,16 +17,14 @@ class AddGameButton : public MenuScreenPart {
   static constexpr double kLabelLeft = 95, kLabelWidth = 170;
 
   int steeringEnabled = 1;
-  int isPressed = 0;
   bool full = false;
   double finalPosX = 0;
 
   void OnCreate() override;
   void OnStep() override;
   void OnDraw(Canvas& canvas) override;
-  void OnPress(double px, double py) override;
-  void OnLeave() override;
-  void OnRelease(double px, double py) override;
+  bool InputAllowed() override;
+  void OnClick() override;
 
   void SetFull(bool is_full);
   void OpenInvitePanel();

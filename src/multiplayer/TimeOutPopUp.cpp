@@ -69,17 +69,7 @@ void TimeOutOkButton::OnCreate() {
   SetHitBox(-kWidth / 2, -kHeight / 2, kWidth / 2, kHeight / 2);
 }
 
-void TimeOutOkButton::OnPress(double, double) {
-  isPressed = 1;
-}
-
-void TimeOutOkButton::OnLeave() {
-  isPressed = 0;
-}
-
-void TimeOutOkButton::OnRelease(double, double) {
-  if (isPressed != 1) return;
-  isPressed = 0;
+void TimeOutOkButton::OnClick() {
   if (TimeOutPopUp* popup = scene().First<TimeOutPopUp>()) popup->CloseTimeOutPopUp();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/ui/MenuOverlay.h"
+#include "core/ui/PressTracker.h"
 
 namespace zel {
 
@@ -27,17 +28,14 @@ class TimeOutPopUp : public MenuOverlay {
 };
 
 // The popup's OK button: a press at any time, a release on it closes the popup.
-class TimeOutOkButton : public GameObject {
+class TimeOutOkButton : public PressTracker {
  public:
   static constexpr const char* kSprite = "spr_TimeOutOkButton";
   static constexpr double kWidth = 200, kHeight = 80;
-  int isPressed = 0;
 
   void OnCreate() override;
   void OnDraw(Canvas& canvas) override;
-  void OnPress(double px, double py) override;
-  void OnLeave() override;
-  void OnRelease(double px, double py) override;
+  void OnClick() override;
 };
 
 }  // namespace zel
