@@ -232,7 +232,9 @@ TEST_F(EngineFixture, OneTouchPressesOnlyTheTopmostObjectThatTakesIt) {
     engine.PushInput({InputEvent::Kind::PointerUp, 505, 505});
     Frame();
     EXPECT_EQ(bottom->presses, c.bottom_pressed ? 1 : 0);
-    if (top_button) EXPECT_EQ(top_button->presses, c.bottom_pressed ? 0 : 1);
+    if (top_button) {
+      EXPECT_EQ(top_button->presses, c.bottom_pressed ? 0 : 1);
+    }
     EXPECT_EQ(listener->presses, 1);  // a screen-wide listener hears every press
     for (Object* o : {static_cast<Object*>(bottom), top, static_cast<Object*>(listener)})
       o->Destroy();

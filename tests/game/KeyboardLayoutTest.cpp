@@ -165,10 +165,11 @@ TEST(KeyboardLayout, EveryKeyboardInEveryLanguageWithTheHintButton) {
         double flank = -1;
         if (dynamic_cast<ConsonantPanel*>(k)) flank = ConsonantPanel::kFaceDrop;
         if (dynamic_cast<SolvingKeyboardPanel*>(k)) flank = SolvingKeyboardPanel::kFaceDrop;
-        if (flank >= 0)
+        if (flank >= 0) {
           EXPECT_TRUE(ink.l >= key.l + 4.5 && ink.r <= key.r - 4.5 && ink.t >= key.t + 6 &&
                       ink.b <= key.b - flank - 6)
               << k->character << " inks " << ink << " up to the outline of its key " << key;
+        }
         if (auto* v = dynamic_cast<VowelPanel*>(k)) {
           const Box price =
               InkIn(game, v->PriceStyle(), v->PriceText(), k->letter_x(), k->rest_y + v->price_dy);
