@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "server/Listening.h"
 #include "server/PngBytes.h"
 
 namespace zel::test {
@@ -31,11 +32,8 @@ bool AdServer::Start(const std::string& host, int port) {
              [this](const httplib::Request& req, httplib::Response& res) { HandleAd(req, res); });
   http_->Get(R"(/ads/([A-Za-z0-9_.]+))", [this](const httplib::Request& req,
                                                 httplib::Response& res) { HandleImage(req, res); });
-  port_ = port == 0 ? http_->bind_to_any_port(host) : (http_->bind_to_port(host, port) ? port : -1);
-  if (port_ <= 0) return false;
-  thread_ = std::thread([this] { http_->listen_after_bind(); });
-  while (!http_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  return true;
+  port_ = ServeInBackground(*http_, host, port, thread_);
+  return port_ > 0;
 }
 
 void AdServer::Stop() {
@@ -44,9 +42,7 @@ void AdServer::Stop() {
     stopping_ = true;
   }
   released_.notify_all();
-  if (http_) http_->stop();
-  if (thread_.joinable()) thread_.join();
-  http_.reset();
+  StopServing(http_, thread_);
 }
 
 std::string AdServer::BaseUrl() const {

@@ -4,6 +4,8 @@
 
 #include <chrono>
 
+#include "server/Listening.h"
+
 namespace zel::test {
 
 namespace {
@@ -153,11 +155,8 @@ bool FacebookGraph::Start(const std::string& host, int port) {
     }
     return answer(200, out.dump(), "application/json");
   });
-  port_ = port == 0 ? http_->bind_to_any_port(host) : (http_->bind_to_port(host, port) ? port : -1);
-  if (port_ <= 0) return false;
-  thread_ = std::thread([this] { http_->listen_after_bind(); });
-  while (!http_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  return true;
+  port_ = ServeInBackground(*http_, host, port, thread_);
+  return port_ > 0;
 }
 
 void FacebookGraph::Stop() {
@@ -166,9 +165,7 @@ void FacebookGraph::Stop() {
     stopping_ = true;
   }
   stop_cv_.notify_all();
-  if (http_) http_->stop();
-  if (thread_.joinable()) thread_.join();
-  http_.reset();
+  StopServing(http_, thread_);
 }
 
 }  // namespace zel::test

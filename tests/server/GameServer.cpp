@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "server/Listening.h"
 #include "server/ServiceHelpers.h"
 
 namespace zel::test {
@@ -62,11 +63,8 @@ bool GameServer::Start(const std::string& host, int port) {
   http_->new_task_queue = [] { return new httplib::ThreadPool(32); };
   http_->Post(R"(/([A-Za-z0-9_]+/)?([A-Za-z0-9_]+\.php))",
               [this](const httplib::Request& req, httplib::Response& res) { Handle(req, res); });
-  port_ = port == 0 ? http_->bind_to_any_port(host) : (http_->bind_to_port(host, port) ? port : -1);
-  if (port_ <= 0) return false;
-  thread_ = std::thread([this] { http_->listen_after_bind(); });
-  while (!http_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  return true;
+  port_ = ServeInBackground(*http_, host, port, thread_);
+  return port_ > 0;
 }
 
 void GameServer::Stop() {
@@ -75,9 +73,7 @@ void GameServer::Stop() {
     stopping_ = true;
   }
   released_.notify_all();
-  if (http_) http_->stop();
-  if (thread_.joinable()) thread_.join();
-  http_.reset();
+  StopServing(http_, thread_);
 }
 
 std::string GameServer::BaseUrl() const {
