@@ -177,11 +177,7 @@ void LadyCloseButton::OnDraw(Canvas& canvas) {
   else
     canvas.FillCircle(x, y + dy, 24, tint, a);
   if (!locked) return;
-  TextStyle style;
-  style.font = get_fnt_Lato_Heavy_90px(g);
-  style.halign = HAlign::Center;
-  style.valign = VAlign::Middle;
-  style.xscale = style.yscale = font_scale;
+  TextStyle style = TextStyle::Centred(get_fnt_Lato_Heavy_90px(g), font_scale);
   style.alpha = alpha;
   canvas.DrawText(style, std::to_string(static_cast<int>(std::ceil(currentTime))), x, y + dy - 8);
 }

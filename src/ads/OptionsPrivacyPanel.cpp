@@ -76,10 +76,7 @@ void OptionsPrivacyPanel::OnDestroy() {
 
 void OptionsPrivacyPanel::OnDraw(Canvas& canvas) {
   PrivacyOverlay::OnDraw(canvas);
-  TextStyle style;
-  style.font = kFontTitle;
-  style.halign = HAlign::Center;
-  style.valign = VAlign::Middle;
+  TextStyle style = TextStyle::Centred(kFontTitle);
   style.alpha = alpha;
   const std::string title = GetString(game(), "RODO_Menu_Privacy_Title");
   style.xscale = style.yscale = BestFitSingleLine(game(), title, kFontTitle, kPanelW - 280, 1, 1);

@@ -69,10 +69,7 @@ void RODO_InfoPanel_AgreementPanel::OnStep() {
 
 void RODO_InfoPanel_AgreementPanel::OnDraw(Canvas& canvas) {
   const double top = y + scene().view().y;
-  TextStyle style;
-  style.font = kFontText;
-  style.halign = HAlign::Center;
-  style.valign = VAlign::Middle;
+  TextStyle style = TextStyle::Centred(kFontText);
   style.alpha = alpha;
   style.xscale = style.yscale = 0.75;
   canvas.DrawText(style, counter_text, x, top);
@@ -86,10 +83,7 @@ void RODO_InfoPanel_AgreementPanel::OnDraw(Canvas& canvas) {
 
 void RODO_ConsentButton::OnDraw(Canvas& canvas) {
   ConsentPart::OnDraw(canvas);
-  TextStyle style;
-  style.font = kFontText;
-  style.halign = HAlign::Center;
-  style.valign = VAlign::Middle;
+  TextStyle style = TextStyle::Centred(kFontText);
   style.color = text_colour_;
   style.alpha = alpha;
   style.xscale = style.yscale = text_scale_;

@@ -32,10 +32,7 @@ void World_1_Clouds::OnDraw(Canvas& canvas) {
   // The sky goes on above the map's top, where the view may rest beyond the scene.
   canvas.FillRect(v.x, y - 5000 * yscale, v.x + v.w, y, Color::Rgb(243, 248, 241));
   canvas.DrawSprite(sprite, 0, x, y, xscale, yscale);
-  TextStyle style;
-  style.font = kFontTitle;
-  style.halign = HAlign::Center;
-  style.valign = VAlign::Middle;
+  TextStyle style = TextStyle::Centred(kFontTitle);
   style.color = Color::Rgb(46, 74, 122);
   style.xscale = style.yscale = text_scale;
   canvas.DrawText(style, text, v.x + v.w / 2, y + 170);

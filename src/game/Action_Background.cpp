@@ -159,11 +159,7 @@ void Action_Background::OnDraw(Canvas& canvas) {
       FillRoundRect(canvas, px - prize_w_ / 2 + 6, prize_top + 6, px + prize_w_ / 2 - 6,
                     prize_top + prize_h_, 18, Color::Rgb(250, 140, 20));
     }
-    TextStyle text;
-    text.font = kFontText;
-    text.halign = HAlign::Center;
-    text.valign = VAlign::Middle;
-    text.xscale = text.yscale = prize_text_scale;
+    TextStyle text = TextStyle::Centred(kFontText, prize_text_scale);
     canvas.DrawText(text, prizePanelText, px, prize_text_y());
   }
 
@@ -181,11 +177,7 @@ void Action_Background::OnDraw(Canvas& canvas) {
   Game_Controller* c = scene().First<Game_Controller>();
   Player* seat = c ? c->SeatOnTurn() : nullptr;
   if (!seat || c->game_finished == 1 || to_draw_message.empty()) return;
-  TextStyle text;
-  text.font = kFontSmall;
-  text.halign = HAlign::Center;
-  text.valign = VAlign::Middle;
-  text.xscale = text.yscale = textScale;
+  TextStyle text = TextStyle::Centred(kFontSmall, textScale);
   double cx = v.x + v.w / 2;
   if (DetectGameMode(globals()) == GameMode::FacebookGame && seat->isBot != 1) cx += 40;
   canvas.DrawText(text, to_draw_message, cx, caption_y());

@@ -55,10 +55,7 @@ void Action_Notification_Base::DrawLabelPill(Canvas& canvas, Color rim, Color fa
   FillRoundRect(canvas, x - 95, y - 55, x + 95, y + 55, 26, rim, a);
   FillRoundRect(canvas, x - 87, y - 47, x + 87, y + 47, 20, face, a);
   const std::string label = GetString(game(), string_id);
-  TextStyle text;
-  text.font = kFontText;
-  text.halign = HAlign::Center;
-  text.valign = VAlign::Middle;
+  TextStyle text = TextStyle::Centred(kFontText);
   text.alpha = a;
   text.xscale = text.yscale = BestFitSingleLine(game(), label, kFontText, 160, 1, 0.8);
   canvas.DrawText(text, label, x, y);

@@ -24,10 +24,7 @@ void Action_Notification_Letter::OnDraw(Canvas& canvas) {
     FillRoundRect(canvas, x - 60, y - 70, x + 60, y + 70, 18, Color::Rgb(255, 196, 40), a);
     FillRoundRect(canvas, x - 52, y - 62, x + 52, y + 62, 14, Color::White(), a);
   }
-  TextStyle text;
-  text.font = get_fnt_Lato_Heavy_90px(game());
-  text.halign = HAlign::Center;
-  text.valign = VAlign::Middle;
+  TextStyle text = TextStyle::Centred(get_fnt_Lato_Heavy_90px(game()));
   text.color = Color::Rgb(24, 44, 110);
   text.alpha = a;
   canvas.DrawText(text, letter, x, y);

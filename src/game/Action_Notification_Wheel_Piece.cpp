@@ -77,10 +77,7 @@ void Action_Notification_Wheel_Piece::OnDraw(Canvas& canvas) {
       CreateDigitsArrayOfValue(static_cast<long long>(NumberOr(piece, "value", 0)));
   const double ds = digits.size() >= 4 || NumberOr(piece, "angle", 8) <= 8 ? kSmallDigits : 1;
   const double start = kDigitStartRadius + kDigitHeight / 2 * (1 - ds);
-  TextStyle text;
-  text.font = get_fnt_Lato_Heavy_90px(game());
-  text.halign = HAlign::Center;
-  text.valign = VAlign::Middle;
+  TextStyle text = TextStyle::Centred(get_fnt_Lato_Heavy_90px(game()));
   text.alpha = a;
   text.angle = kRotation;
   text.xscale = text.yscale = ds * s * 0.8;

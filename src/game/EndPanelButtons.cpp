@@ -52,10 +52,7 @@ void EndPanelButton::OnDraw(Canvas& canvas) {
                   grey ? Color::Rgb(110, 110, 110) : plate_colour, alpha);
   }
   const std::string label = GetString(game(), text_key);
-  TextStyle text;
-  text.font = font;
-  text.halign = HAlign::Center;
-  text.valign = VAlign::Middle;
+  TextStyle text = TextStyle::Centred(font);
   text.alpha = alpha * text_alpha;
   text.xscale = text.yscale = BestFitSingleLine(game(), label, font, text_width, 1, text_max_scale);
   canvas.DrawText(text, label, x + text_offset_x, y);

@@ -85,11 +85,7 @@ void KeyboardKey::DrawFace(Canvas& canvas, const std::string& art, const std::st
 }
 
 TextStyle KeyboardKey::LetterStyle() const {
-  TextStyle text;
-  text.font = get_fnt_Lato_Heavy_90px(game());
-  text.halign = HAlign::Center;
-  text.valign = VAlign::Middle;
-  text.xscale = text.yscale = letter_scale;
+  TextStyle text = TextStyle::Centred(get_fnt_Lato_Heavy_90px(game()), letter_scale);
   return text;
 }
 
@@ -154,10 +150,7 @@ void KeyboardButton::OnDraw(Canvas& canvas) {
 }
 
 TextStyle KeyboardButton::LabelStyle() const {
-  TextStyle text;
-  text.font = kFontText;
-  text.halign = HAlign::Center;
-  text.valign = VAlign::Middle;
+  TextStyle text = TextStyle::Centred(kFontText);
   text.color = labelColour;
   text.xscale = text.yscale = labelScale;
   return text;
@@ -218,10 +211,7 @@ void GameKeyboard::LockAll() {
 
 GameKeyboard::LetterFit GameKeyboard::FitLetters(const std::vector<std::string>& letters, double w,
                                                  double h, double max_scale) {
-  TextStyle style;
-  style.font = get_fnt_Lato_Heavy_90px(game());
-  style.halign = HAlign::Center;
-  style.valign = VAlign::Middle;
+  TextStyle style = TextStyle::Centred(get_fnt_Lato_Heavy_90px(game()));
   double half_w = 0, top = 0, bottom = 0;
   bool any = false;
   for (const std::string& letter : letters) {

@@ -102,10 +102,7 @@ void LetterUncoverInfoPanel::OnDraw(Canvas& canvas) {
       FillRoundRect(canvas, x - half + 7, y - half + 7, x + half - 7, y + half - 7, 22,
                     Color::White(), a);
     }
-    TextStyle text;
-    text.font = get_fnt_Lato_Heavy_90px(game());
-    text.halign = HAlign::Center;
-    text.valign = VAlign::Middle;
+    TextStyle text = TextStyle::Centred(get_fnt_Lato_Heavy_90px(game()));
     text.color = kLetterColour;
     text.alpha = a;
     canvas.DrawText(text, letterToUncover, x, y + kHeavyCapsDrop);
@@ -131,10 +128,7 @@ void LetterUncoverInfoPanel::OnDraw(Canvas& canvas) {
       canvas.FillCircle(bx + bw / 2, by + bh / 2, bw / 2 - 5, Color::Rgb(245, 140, 30),
                         badge_strength);
     }
-    TextStyle text;
-    text.font = kFontText;
-    text.halign = HAlign::Center;
-    text.valign = VAlign::Middle;
+    TextStyle text = TextStyle::Centred(kFontText);
     text.alpha = badge_strength;
     canvas.DrawText(text, std::to_string(lettersUncoveredAmount), bx + bw / 2 - 2, by + bh / 2 - 2);
   }

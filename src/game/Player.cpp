@@ -232,10 +232,7 @@ void Player::OnDraw(Canvas& canvas) {
   }
   if (has_frame) canvas.DrawSprite(sprite, 0, frame_x_, frame_y_, s, s, 0, Color::White(), alpha);
 
-  TextStyle text;
-  text.font = font_name1;
-  text.halign = HAlign::Center;
-  text.valign = VAlign::Middle;
+  TextStyle text = TextStyle::Centred(font_name1);
   text.alpha = alpha;
   text.xscale = text.yscale = name_scale_;
   canvas.DrawText(text, name, name_x_, name_y_);

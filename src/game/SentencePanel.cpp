@@ -350,11 +350,7 @@ void SentencePanel::OnDraw(Canvas& canvas) {
   } else {
     FillRoundRect(canvas, hx, hy, hx + hw, hy + hh, hh / 2, Color::Rgb(240, 120, 40));
   }
-  TextStyle text;
-  text.font = kHintFont;
-  text.halign = HAlign::Center;
-  text.valign = VAlign::Middle;
-  text.xscale = text.yscale = hint_scale * s * kHintTextFactor;
+  TextStyle text = TextStyle::Centred(kHintFont, hint_scale * s * kHintTextFactor);
   canvas.DrawText(text, hint, scene().view().w / 2, hy + hh / 2);
 }
 

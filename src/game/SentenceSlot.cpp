@@ -79,10 +79,7 @@ void SentenceSlot::OnDraw(Canvas& canvas) {
   };
   auto letter = [&](const std::string& text, Color color, double a) {
     if (a <= 0 || text.empty()) return;
-    TextStyle style;
-    style.font = font;
-    style.halign = HAlign::Center;
-    style.valign = VAlign::Middle;
+    TextStyle style = TextStyle::Centred(font);
     style.color = color;
     style.alpha = a;
     style.xscale = style.yscale = kLetterScale * s;

@@ -64,10 +64,7 @@ void Start_Button::OnDraw(Canvas& canvas) {
   canvas.FillRect(v.x, v.y, v.x + v.w, v.y + v.h, Color::Rgb(10, 20, 50), 0.75 * fade);
   const Game_Controller* c = scene().First<Game_Controller>();
   const Player* seat = c ? c->SeatOnTurn() : nullptr;
-  TextStyle text;
-  text.font = kFontTitle;
-  text.halign = HAlign::Center;
-  text.valign = VAlign::Middle;
+  TextStyle text = TextStyle::Centred(kFontTitle);
   text.alpha = fade;
   if (seat) {
     // Hot-seat names end with the player's number.

@@ -136,10 +136,7 @@ void Timer::OnDraw(Canvas& canvas) {
     FillRoundRect(canvas, x - w / 2 + 4, y - h / 2 + 4, x + w / 2 - 4, y + h / 2 - 4, h / 2 - 4,
                   Color::Rgb(24, 36, 76));
   }
-  TextStyle text;
-  text.font = kFontText;
-  text.halign = HAlign::Center;
-  text.valign = VAlign::Middle;
+  TextStyle text = TextStyle::Centred(kFontText);
   text.color = kTextColour;
   text.xscale = text.yscale = TextScale();
   canvas.DrawText(text, TimeText(CurrentTime, long_format), x, y);

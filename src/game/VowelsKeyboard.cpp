@@ -166,12 +166,9 @@ void VowelPanel::OnDraw(Canvas& canvas) {
 }
 
 TextStyle VowelPanel::PriceStyle() const {
-  TextStyle text;
-  text.font = kFontText;
-  text.halign = HAlign::Center;
-  text.valign = VAlign::Middle;
-  text.xscale = text.yscale = BestFitSingleLine(game(), PriceText(), text.font, kPriceWidth * scale,
-                                                1, kPriceScale * scale);
+  TextStyle text =
+      TextStyle::Centred(kFontText, BestFitSingleLine(game(), PriceText(), kFontText,
+                                                      kPriceWidth * scale, 1, kPriceScale * scale));
   return text;
 }
 

@@ -29,10 +29,7 @@ void Waiting_For_Player::OnStep() {
 
 void Waiting_For_Player::OnDraw(Canvas& canvas) {
   const std::string label = GetString(game(), "gameroom_friends_move");
-  TextStyle text;
-  text.font = kFontText;
-  text.halign = HAlign::Center;
-  text.valign = VAlign::Middle;
+  TextStyle text = TextStyle::Centred(kFontText);
   text.alpha = alpha;
   text.xscale = text.yscale = BestFitSingleLine(game(), label, kFontText, 700, 1, 0.89);
   canvas.DrawText(text, label, x, y - kTextAbove);

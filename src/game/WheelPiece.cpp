@@ -80,11 +80,7 @@ void WheelPiece::DrawAlongAxis(Canvas& canvas, const std::string& art, const std
     canvas.DrawSprite(art, 0, px, py, scale, scale, rotation, Color::White(), a);
     return;
   }
-  TextStyle text;
-  text.font = get_fnt_Lato_Heavy_90px(game());
-  text.halign = HAlign::Center;
-  text.valign = VAlign::Middle;
-  text.xscale = text.yscale = scale * 0.8;
+  TextStyle text = TextStyle::Centred(get_fnt_Lato_Heavy_90px(game()), scale * 0.8);
   text.angle = rotation;
   text.alpha = a;
   canvas.DrawText(text, fallback, px, py);

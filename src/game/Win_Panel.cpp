@@ -125,10 +125,7 @@ void Win_Panel::DrawWinner(Canvas& canvas, double w, double h, double a) {
                       fit, fit, 0, Color::White(), a);
   }
   if (has_frame) DrawArtTopLeft(game(), canvas, frame, left, top, a);
-  TextStyle text;
-  text.font = kFontText;
-  text.halign = HAlign::Center;
-  text.valign = VAlign::Middle;
+  TextStyle text = TextStyle::Centred(kFontText);
   text.alpha = a;
   text.xscale = text.yscale = BestFitSingleLine(game(), winner_name, kFontText, Player::kNameWidth,
                                                 1, Player::kNameMaxScale);
@@ -159,10 +156,7 @@ void Win_Panel::OnDraw(Canvas& canvas) {
     DrawFigure(canvas, w - 80, h, 250, Color::Rgb(47, 128, 237), a);
   if (show_winner) DrawWinner(canvas, w, h, a);
   if (show_money) {
-    TextStyle text;
-    text.font = get_fnt_Lato_Heavy_90px(gm);
-    text.halign = HAlign::Center;
-    text.valign = VAlign::Middle;
+    TextStyle text = TextStyle::Centred(get_fnt_Lato_Heavy_90px(gm));
     text.color = money_colour;
     text.alpha = a;
     text.xscale = text.yscale = kMoneyFontScale * money_scale;

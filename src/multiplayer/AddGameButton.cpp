@@ -58,10 +58,7 @@ void AddGameButton::OnDraw(Canvas& canvas) {
     canvas.DrawSprite(look, 0, x, cy, 1, 1, 0, Color::White(), 0.25 * fadingAlpha);
     canvas.SetAdditive(false);
   }
-  TextStyle text;
-  text.font = get_fnt_Lato_Heavy_90px(game());
-  text.halign = HAlign::Center;
-  text.valign = VAlign::Middle;
+  TextStyle text = TextStyle::Centred(get_fnt_Lato_Heavy_90px(game()));
   text.alpha = fadingAlpha;
   text.color = Color::Rgb(222, 242, 255);
   const std::string label = GetString(game(), "facebook_add_game_button");

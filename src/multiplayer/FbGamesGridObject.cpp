@@ -209,10 +209,7 @@ void FbGamesGridObject::OnDraw(Canvas& canvas) {
     if (!fbImages[j].empty())
       photo_discs_[j].Draw(canvas, game().assets, fbImages[j], cx, cy, kPhotoRadius * ring, a);
   }
-  TextStyle text;
-  text.font = kFontText;
-  text.halign = HAlign::Center;
-  text.valign = VAlign::Middle;
+  TextStyle text = TextStyle::Centred(kFontText);
   text.alpha = a;
   const double cx = x + 572 * w / 680, cy = top + (h - 18) / 2;
   const std::string left = SecondsToFormattedTime(

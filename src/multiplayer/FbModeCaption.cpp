@@ -20,10 +20,7 @@ void FbModeCaption::OnStep() {
 
 void FbModeCaption::OnDraw(Canvas& canvas) {
   if (fadingAlpha <= 0) return;
-  TextStyle text;
-  text.font = kFontText;
-  text.halign = HAlign::Center;
-  text.valign = VAlign::Middle;
+  TextStyle text = TextStyle::Centred(kFontText);
   text.alpha = fadingAlpha;
   const std::string title = GetString(game(), "facebook_tables");
   text.xscale = text.yscale = BestFitSingleLine(game(), title, kFontText, 720, 1, 0.7);

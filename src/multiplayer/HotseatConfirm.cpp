@@ -108,10 +108,7 @@ void HotseatConfirm::OnDraw(Canvas& canvas) {
                       cy + mp::kPlayButtonH / 2, Color::White(), 0.2 * fadingAlpha);
     canvas.SetAdditive(false);
   }
-  TextStyle text;
-  text.font = kFontText;
-  text.halign = HAlign::Center;
-  text.valign = VAlign::Middle;
+  TextStyle text = TextStyle::Centred(kFontText);
   const std::string label = GetString(game(), "hot_seat_play_button");
   text.alpha = std::min(1.0, (alpha + 0.5) * fadingAlpha);
   text.xscale = text.yscale = BestFitSingleLine(game(), label, kFontText, 370, 1, 0.8);

@@ -59,10 +59,7 @@ void InviteFriendsButton::OnDraw(Canvas& canvas) {
   }
   if (grey > 0)
     canvas.DrawSprite("spr_invite_start_button_grey", 0, x, cy, 1, 1, 0, Color::White(), grey * a);
-  TextStyle s;
-  s.font = get_fnt_Lato_Heavy_90px(game());
-  s.halign = HAlign::Center;
-  s.valign = VAlign::Middle;
+  TextStyle s = TextStyle::Centred(get_fnt_Lato_Heavy_90px(game()));
   s.alpha = a;
   const std::string label = GetString(game(), "facebook_start_game");
   s.xscale = s.yscale = BestFitSingleLine(game(), label, s.font, 200, 1, 0.7);
@@ -273,10 +270,7 @@ void InviteFriendsPanel::OnDraw(Canvas& canvas) {
   canvas.FillRect(x - header_w / 2, v.y + kListTop, x + header_w / 2, v.y + ListBottom(),
                   Color::White(), alpha);
   canvas.DrawSprite(kHeaderSprite, 0, x, v.y + kHeaderTop, 1, 1, 0, Color::White(), alpha);
-  TextStyle s;
-  s.font = get_fnt_Lato_Heavy_90px(game());
-  s.halign = HAlign::Center;
-  s.valign = VAlign::Middle;
+  TextStyle s = TextStyle::Centred(get_fnt_Lato_Heavy_90px(game()));
   s.alpha = alpha;
   const std::string title = GetString(game(), "facebook_invite_friends_title");
   s.xscale = s.yscale = BestFitSingleLine(game(), title, s.font, 550, 1, 0.75);

@@ -59,10 +59,7 @@ void MenuCancelButton::OnDraw(Canvas& canvas) {
                   fadingAlpha);
     FillRoundRect(canvas, x - hw + 6, cy - hh + 6, x + hw - 6, cy + hh - 6, 28, face, fadingAlpha);
   }
-  TextStyle text;
-  text.font = kFontText;
-  text.halign = HAlign::Center;
-  text.valign = VAlign::Middle;
+  TextStyle text = TextStyle::Centred(kFontText);
   text.alpha = fadingAlpha;
   const std::string label = GetString(game(), "cancel_button");
   text.xscale = text.yscale = BestFitSingleLine(game(), label, kFontText, 260, 1, 0.79);

@@ -75,10 +75,7 @@ double MultiplayerModeButton::FitScale(const std::string& text, double width,
 
 void MultiplayerModeButton::DrawFitted(Canvas& canvas, const std::string& text, double cx,
                                        double cy, double scale_, double a) {
-  TextStyle style;
-  style.font = kFontText;
-  style.halign = HAlign::Center;
-  style.valign = VAlign::Middle;
+  TextStyle style = TextStyle::Centred(kFontText);
   style.alpha = a;
   style.xscale = style.yscale = scale_;
   canvas.DrawText(style, text, cx, cy);

@@ -50,10 +50,7 @@ void TimeOutPopUp::OnDraw(Canvas& canvas) {
   if (const SpriteInfo* c = game().assets.Sprite(figure))
     canvas.DrawSprite(figure, 0, x - kWidth / 2, cy + kHeight / 2 - c->height, 1, 1, 0,
                       Color::White(), fadingAlpha);
-  TextStyle text;
-  text.font = kFontText;
-  text.halign = HAlign::Center;
-  text.valign = VAlign::Middle;
+  TextStyle text = TextStyle::Centred(kFontText);
   text.alpha = fadingAlpha;
   const std::string first = GetString(game(), "facebook_no_time_left_1");
   const std::string second = GetString(game(), "facebook_no_time_left_2");
@@ -83,10 +80,7 @@ void TimeOutOkButton::OnDraw(Canvas& canvas) {
     canvas.DrawSprite(kSprite, 0, x, cy, 1, 1, 0, Color::White(), 0.2 * a);
     canvas.SetAdditive(false);
   }
-  TextStyle text;
-  text.font = kFontText;
-  text.halign = HAlign::Center;
-  text.valign = VAlign::Middle;
+  TextStyle text = TextStyle::Centred(kFontText);
   text.alpha = a;
   const std::string label = GetString(game(), "ok_button");
   text.xscale = text.yscale = BestFitSingleLine(game(), label, kFontText, kWidth - 50, 1, 0.8);

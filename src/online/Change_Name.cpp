@@ -119,10 +119,7 @@ void Change_Name::OnDraw(Canvas& canvas) {
     // The rejected word wins when both are set.
     const std::string text =
         GetString(game(), error1 == 1 ? "nick_change_bad_word" : "nick_change_exist");
-    TextStyle s;
-    s.font = kFontTitle;
-    s.halign = HAlign::Center;
-    s.valign = VAlign::Middle;
+    TextStyle s = TextStyle::Centred(kFontTitle);
     s.alpha = alpha;
     s.xscale = s.yscale =
         BestFitSingleLine(game(), text, s.font, kStripW - 10, 1, kStripTextMaxScale);

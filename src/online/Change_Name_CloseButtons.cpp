@@ -61,10 +61,7 @@ void Change_Name_Cancel::OnDraw(Canvas& canvas) {
   if (alpha <= 0) return;
   const double cy = scene().view().y + y;
   canvas.DrawSprite(sprite, 0, x, cy, 1, 1, 0, tint, alpha);
-  TextStyle s;
-  s.font = kFontTitle;
-  s.halign = HAlign::Center;
-  s.valign = VAlign::Middle;
+  TextStyle s = TextStyle::Centred(kFontTitle);
   s.color = tint;  // the label takes the button's tint
   s.alpha = alpha;
   const std::string label = GetString(game(), "cancel_button");

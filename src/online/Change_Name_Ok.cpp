@@ -96,10 +96,7 @@ void Change_Name_Ok::OnDraw(Canvas& canvas) {
   const Color face = enabled && isPressed ? Color::Rgb(128, 128, 128) : Color::White();
   const double a = enabled ? alpha : kDisabledAlpha * alpha;
   canvas.DrawSprite(kSprite, 0, x, cy, 1, 1, 0, face, a);
-  TextStyle s;
-  s.font = kFontTitle;
-  s.halign = HAlign::Center;
-  s.valign = VAlign::Middle;
+  TextStyle s = TextStyle::Centred(kFontTitle);
   s.color = !enabled ? Color::Rgb(157, 91, 86)
                      : (isPressed ? Color::Rgb(115, 46, 16) : Color::Rgb(229, 92, 32));
   s.alpha = a;

@@ -116,10 +116,7 @@ void Change_Name_Text_Box::OnDraw(Canvas& canvas) {
   if (alpha <= 0) return;
   const double cy = scene().view().y + y;
   canvas.DrawSprite(kBoxSprite, 0, x, cy, 1, 1, 0, Color::White(), alpha);
-  TextStyle s;
-  s.font = kFontText;
-  s.halign = HAlign::Center;
-  s.valign = VAlign::Middle;
+  TextStyle s = TextStyle::Centred(kFontText);
   s.color = kTextColour;
   s.alpha = alpha;
   s.xscale = s.yscale = kTextScale;

@@ -254,10 +254,7 @@ void ChooseGender_Panel::OnDraw(Canvas& canvas) {
   canvas.DrawSprite(kCardSprite, 0, x, v.y + LayoutY(kCardY), 1, 1, 0, Color::White(), alpha);
   const double ty = v.y + LayoutY(kTitleY);
   canvas.DrawSprite(kTitleSprite, 0, x, ty, 1, 1, 0, Color::White(), alpha);
-  TextStyle s;
-  s.font = get_fnt_Lato_Heavy_90px(game());
-  s.halign = HAlign::Center;
-  s.valign = VAlign::Middle;
+  TextStyle s = TextStyle::Centred(get_fnt_Lato_Heavy_90px(game()));
   s.alpha = alpha;
   const std::string title = GetString(game(), "avatar_change_popup");
   s.xscale = s.yscale =

@@ -56,11 +56,7 @@ void Change_Gender_Button::OnDraw(Canvas& canvas) {
   const double top = scene().view().y + y;
   double k = 1;
   if (ChooseGender_Panel* p = panel_.get()) k = p->LayoutScale();
-  TextStyle s;
-  s.font = kFontTitle;
-  s.halign = HAlign::Center;
-  s.valign = VAlign::Middle;
-  s.xscale = s.yscale = label_scale_;
+  TextStyle s = TextStyle::Centred(kFontTitle, label_scale_);
   const double lx = x + kLabelX * k, ly = top + kLabelY * k;
   canvas.DrawSprite(base, 0, x, top, 1, 1, 0, tint, alpha);
   s.alpha = 0.3 * alpha;
@@ -101,10 +97,7 @@ void AcceptProfile_Button::OnDraw(Canvas& canvas) {
   const double top = scene().view().y + y;
   canvas.DrawSprite(isPressed ? "spr_accept_profile_button_pressed" : "spr_accept_profile_button",
                     0, x, top, 1, 1, 0, Color::White(), alpha);
-  TextStyle s;
-  s.font = kFontTitle;
-  s.halign = HAlign::Center;
-  s.valign = VAlign::Middle;
+  TextStyle s = TextStyle::Centred(kFontTitle);
   s.color = Color::Rgb(229, 92, 32);
   s.alpha = alpha;
   const std::string label = GetString(game(), "ok_button");

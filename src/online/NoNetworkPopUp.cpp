@@ -91,10 +91,7 @@ void NoNetworkPopUp::OnDraw(Canvas& canvas) {
   }
   if (game().assets.Sprite(kIconSprite))
     canvas.DrawSprite(kIconSprite, 0, cx, cy, 1, 1, 0, Color::White(), fade);
-  TextStyle style;
-  style.font = get_fnt_Lato_Heavy_90px(game());
-  style.halign = HAlign::Center;
-  style.valign = VAlign::Middle;
+  TextStyle style = TextStyle::Centred(get_fnt_Lato_Heavy_90px(game()));
   style.color = Color::White();
   style.alpha = fade;
   style.xscale = style.yscale = LineScale();

@@ -76,10 +76,7 @@ void NoNetworkPopUpButton::OnDraw(Canvas& canvas) {
     canvas.SetAdditive(false);
   }
   const std::string label = GetString(game(), "ok_button");
-  TextStyle style;
-  style.font = get_fnt_Lato_Heavy_90px(game());
-  style.halign = HAlign::Center;
-  style.valign = VAlign::Middle;
+  TextStyle style = TextStyle::Centred(get_fnt_Lato_Heavy_90px(game()));
   style.color = Color::White();
   style.alpha = fade;
   style.xscale = style.yscale = BestFitSingleLine(game(), label, style.font, kLabelWidth, 1, 1);

@@ -52,10 +52,7 @@ void OnRankingObject::OnDraw(Canvas& canvas) {
     canvas.DrawSprite("spr_medal_" + place_, 0, left + kPlaceX, mid, 1, 1, 0, Color::White(),
                       alpha);
   } else {
-    TextStyle s;
-    s.font = kFontTitle;
-    s.halign = HAlign::Center;
-    s.valign = VAlign::Middle;
+    TextStyle s = TextStyle::Centred(kFontTitle);
     s.color = kInk;
     s.alpha = alpha;
     s.xscale = s.yscale = place_scale_;

@@ -249,10 +249,7 @@ void RankingPanel::OnDraw(Canvas& canvas) {
   for (double cx : {l + rad, r - rad})
     for (double cy : {t + rad, b - rad}) canvas.FillCircle(cx, cy, rad, Color::White(), alpha);
   canvas.DrawSprite(kHeaderSprite, 0, x, v.y + topPanelOffset, 1, 1, 0, Color::White(), alpha);
-  TextStyle s;
-  s.font = get_fnt_Lato_Heavy_90px(game());
-  s.halign = HAlign::Center;
-  s.valign = VAlign::Middle;
+  TextStyle s = TextStyle::Centred(get_fnt_Lato_Heavy_90px(game()));
   s.alpha = alpha;
   const std::string title = GetString(game(), "ranking_panel");
   s.xscale = s.yscale = BestFitSingleLine(game(), title, s.font, kTitleWidth, 1, 1);

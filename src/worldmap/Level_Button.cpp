@@ -157,10 +157,7 @@ void Level_Button::DrawLabel(Canvas& canvas) {
     canvas.FillRect(cx - w / 2, y - h / 2, cx + w / 2, y + h / 2, Color::Rgb(255, 250, 236), alpha);
     canvas.OutlineRect(cx - w / 2, y - h / 2, cx + w / 2, y + h / 2, 4, kInk, alpha);
   }
-  TextStyle style;
-  style.font = kFontText;
-  style.halign = HAlign::Center;
-  style.valign = VAlign::Middle;
+  TextStyle style = TextStyle::Centred(kFontText);
   style.color = kInk;
   style.alpha = alpha;
   style.xscale = style.yscale = kLabelTextScale;
@@ -202,10 +199,7 @@ void Level_Button::DrawShapes(Canvas& canvas) {
   canvas.FillCircle(x, y, r - 9, kFill[f], alpha);
   canvas.FillCircle(x, y - r * 0.18, r * 0.62, Color::White(), 0.22 * alpha);
   if (isPressed) canvas.FillCircle(x, y, r - 9, Color::White(), 0.2 * alpha);
-  TextStyle style;
-  style.font = kFontTitle;
-  style.halign = HAlign::Center;
-  style.valign = VAlign::Middle;
+  TextStyle style = TextStyle::Centred(kFontTitle);
   style.color = f == kFrameLocked ? Color::Rgb(90, 96, 112) : Color::White();
   style.alpha = alpha;
   style.xscale = style.yscale = bot_type == 3 ? 0.9 : 0.75;

@@ -90,10 +90,7 @@ void New_World_Animation::OnDraw(Canvas& canvas) {
   DrawCloud(canvas, upper, true);
   DrawCloud(canvas, lower, false);
   canvas.FillRect(v.x, v.y, v.x + v.w, v.y + v.h, Color::White(), base_alpha);
-  TextStyle title;
-  title.font = get_fnt_Lato_Heavy_90px(game());
-  title.halign = HAlign::Center;
-  title.valign = VAlign::Middle;
+  TextStyle title = TextStyle::Centred(get_fnt_Lato_Heavy_90px(game()));
   title.color = Color::Rgb(46, 74, 122);
   title.alpha = text_alpha;
   title.xscale = title.yscale = 0.92;

@@ -53,10 +53,7 @@ void OptionsTextEntry::OnDraw(Canvas& canvas) {
   const SpriteInfo* art = game().assets.Sprite(sprite);
   if (!art) return;
   const std::string text = GetString(game(), LabelKey());
-  TextStyle style;
-  style.font = kFontText;
-  style.halign = HAlign::Center;
-  style.valign = VAlign::Middle;
+  TextStyle style = TextStyle::Centred(kFontText);
   style.color = LabelTakesTint() ? tint : Color::White();
   style.alpha = alpha;
   style.xscale = style.yscale =

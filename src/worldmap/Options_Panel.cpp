@@ -117,10 +117,7 @@ void Options_Panel::OnDraw(Canvas& canvas) {
   const View& v = scene().view();
   canvas.FillRect(v.x, v.y, v.x + v.w, v.y + v.h, Color::Black(), 0.8 * alpha);
   canvas.DrawSprite(sprite, 0, x, v.y + panel_pos_y, 1, scale, 0, Color::White(), alpha);
-  TextStyle style;
-  style.font = kFontTitle;
-  style.halign = HAlign::Center;
-  style.valign = VAlign::Middle;
+  TextStyle style = TextStyle::Centred(kFontTitle);
   style.color = Color::White();
   style.alpha = alpha;
   style.xscale = style.yscale = text_scale;

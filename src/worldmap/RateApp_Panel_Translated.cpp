@@ -45,10 +45,7 @@ void RateApp_Panel_Translated::OnDraw(Canvas& canvas) {
   }
   canvas.DrawSprite(kBackground, 0, v.w / 2, v.y, s, s, 0, Color::White(), alpha);
   const double k = DesignScale(v.w);
-  TextStyle style;
-  style.font = kFontTitle;
-  style.halign = HAlign::Center;
-  style.valign = VAlign::Middle;
+  TextStyle style = TextStyle::Centred(kFontTitle);
   style.alpha = alpha;
   style.xscale = style.yscale = text_scale;
   canvas.DrawText(style, text_1, v.w / 2, v.y + kText1Y * k);

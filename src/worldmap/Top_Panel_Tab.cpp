@@ -72,10 +72,7 @@ void Top_Panel_Tab::OnDraw(Canvas& canvas) {
                     pressedAlpha * alpha);
     canvas.OutlineRect(x, top, x + w, top + h, 3, Color::Rgb(24, 36, 76), alpha);
   }
-  TextStyle style;
-  style.font = kFontText;
-  style.halign = HAlign::Center;
-  style.valign = VAlign::Middle;
+  TextStyle style = TextStyle::Centred(kFontText);
   style.alpha = alpha * (0.65 + 0.35 * pressedAlpha);
   style.xscale = style.yscale =
       std::min(0.8, BestFitSingleLine(game(), text_, kFontText, w - 40, 1, 0.8));
