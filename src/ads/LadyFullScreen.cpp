@@ -182,20 +182,12 @@ void LadyCloseButton::OnDraw(Canvas& canvas) {
   canvas.DrawText(style, std::to_string(static_cast<int>(std::ceil(currentTime))), x, y + dy - 8);
 }
 
-void LadyCloseButton::OnPress(double, double) {
-  if (ConsentPanelUp() || currentTime > 0) return;
-  isPressed = 1;
+bool LadyCloseButton::InputAllowed() {
+  return !ConsentPanelUp() && currentTime <= 0;
 }
 
-void LadyCloseButton::OnLeave() {
-  isPressed = 0;
-}
-
-void LadyCloseButton::OnRelease(double, double) {
-  if (ConsentPanelUp()) return;
-  const bool was = isPressed;
-  isPressed = 0;
-  if (was) CloseLadyView();
+void LadyCloseButton::OnClick() {
+  if (!ConsentPanelUp()) CloseLadyView();
 }
 
 void LadyCloseButton::CloseLadyView() {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/ui/MenuOverlay.h"
+#include "core/ui/PressTracker.h"
 #include "engine/Handle.h"
 
 namespace zel {
@@ -38,12 +39,11 @@ class LadyFullScreen : public MenuOverlay {
   int isPressed = 0;
 };
 
-class LadyCloseButton : public GameObject {
+class LadyCloseButton : public PressTracker {
  public:
   std::string buttonImage, pressedImage;
   Handle<LadyFullScreen> ladyAd;
   double currentTime = 0;
-  int isPressed = 0;
   static constexpr double font_scale = 0.66;
 
   void PlaceOnView();
@@ -52,9 +52,8 @@ class LadyCloseButton : public GameObject {
   void OnCreate() override;
   void OnStep() override;
   void OnDraw(Canvas& canvas) override;
-  void OnPress(double px, double py) override;
-  void OnLeave() override;
-  void OnRelease(double px, double py) override;
+  bool InputAllowed() override;
+  void OnClick() override;
   bool HitTest(double px, double py) const override;
 
  private:

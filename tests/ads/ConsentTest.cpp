@@ -35,6 +35,13 @@ RODO_InfoPanel_AgreementPanel* Page(TestGame& t) {
   return t.Find<RODO_InfoPanel_AgreementPanel>();
 }
 
+// From the map: the options button, then, once the panel is in, its privacy entry.
+void OpenPrivacySubPanel(TestGame& t) {
+  TapOn(t, t.Find<OptionsButton>());
+  t.Frame(35);
+  TapOn(t, t.Find<PolicyButton>());
+}
+
 // Taps agree and waits for the page change or the panel's end.
 void Agree(TestGame& t) {
   TapOn(t, t.Find<RODO_InfoPanel_AgreeButton>());
@@ -124,9 +131,7 @@ TEST(Consent, WithdrawingFromTheOptionsConfirmsThenAsksAgain) {
   t.game().userPreferences().RODOAccepted = 1;
   EnterAskingConsent(t);
   ASSERT_EQ(t.CountOf<RODO_InfoPanel>(), 0);
-  TapOn(t, t.Find<OptionsButton>());
-  t.Frame(35);
-  TapOn(t, t.Find<PolicyButton>());
+  OpenPrivacySubPanel(t);
   ASSERT_EQ(t.CountOf<OptionsPrivacyPanel>(), 1);
   EXPECT_TRUE(t.device().opened_links.empty());
   t.Frame(20);
@@ -156,9 +161,7 @@ TEST(Consent, TheSubPanelClosesByItsMarkOrTheBackKeyAndAWithdrawalWhileLeavingSh
   TestGame t(MapOptions("pl", false, true));
   t.game().userPreferences().RODOAccepted = 1;
   EnterAskingConsent(t);
-  TapOn(t, t.Find<OptionsButton>());
-  t.Frame(35);
-  TapOn(t, t.Find<PolicyButton>());
+  OpenPrivacySubPanel(t);
   t.Frame(20);
   t.Back();
   t.Frame(20);
@@ -249,9 +252,7 @@ TEST(ConsentScreens, ThePrivacySubPanelAndTheWithdrawalConfirmation) {
   TestGame t(MapOptions("pl", true, true));
   t.game().userPreferences().RODOAccepted = 1;
   EnterAskingConsent(t);
-  TapOn(t, t.Find<OptionsButton>());
-  t.Frame(35);
-  TapOn(t, t.Find<PolicyButton>());
+  OpenPrivacySubPanel(t);
   t.Frame(20);
   ASSERT_TRUE(t.Screenshot("privacy_sub_panel"));
   const View& v = t.game().engine.scene().view();
